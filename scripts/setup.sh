@@ -1,0 +1,59 @@
+# Shared set-up for run.sh and test.sh: installs the Debian packages that are
+# missing, makes the Hungarian locale the tests use, and builds into build/.
+# Meant to be sourced; safe to run again.
+
+set -euo pipefail
+
+CAPCODE_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+CAPCODE_BUILD="${CAPCODE_BUILD:-$CAPCODE_ROOT/build}"
+
+capcode_as_root() {
+  if [ "$(id -u)" -eq 0 ]; then
+    "$@"
+  else
+    sudo "$@"
+  fi
+}
+
+# Installs the named Debian packages that are not installed yet.
+capcode_install_packages() {
+  local missing=()
+  local package
+  for package in "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+      missing+=("$package")
+    fi
+  done
+  if [ "${#missing[@]}" -gt 0 ]; then
+    echo "setup: installing ${missing[*]}"
+    capcode_as_root apt-get update -q
+    DEBIAN_FRONTEND=noninteractive capcode_as_root apt-get install -y -q \
+      --no-install-recommends "${missing[@]}"
+  fi
+}
+
+# Makes a locale available (the tests read the Hungarian decimal comma).
+capcode_ensure_locale() {
+  local name="$1" input="$2" charmap="$3"
+  local normalized
+  normalized="$(echo "$name" | tr 'A-Z' 'a-z' | sed 's/utf-8/utf8/')"
+  if ! locale -a 2>/dev/null | tr 'A-Z' 'a-z' | grep -qx "$normalized"; then
+    echo "setup: generating locale $name"
+    capcode_as_root localedef -i "$input" -f "$charmap" "$name"
+  fi
+}
+
+capcode_build() {
+  cmake -S "$CAPCODE_ROOT" -B "$CAPCODE_BUILD" -G Ninja "$@" >/dev/null
+  cmake --build "$CAPCODE_BUILD" --parallel "$(nproc)"
+}
+
+CAPCODE_RUN_PACKAGES=(
+  g++ cmake ninja-build pkg-config
+  qt6-base-dev libgl-dev fonts-dejavu-core
+)
+CAPCODE_TEST_PACKAGES=(
+  "${CAPCODE_RUN_PACKAGES[@]}"
+  libgtest-dev libgmock-dev libbenchmark-dev
+  locales xvfb xauth x11-utils xdotool
+)
