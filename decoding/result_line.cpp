@@ -1,5 +1,6 @@
 #include "decoding/result_line.hpp"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -60,33 +61,25 @@ std::string FormatFixed2(double value, const DecimalSeparator& separator) {
   // Stage two: the digits as hundredths, cut after the second decimal and
   // rounded half up on the magnitude.  Digit k (from 0) stands for
   // 10^(exponent - k); it counts in hundredths when exponent - k >= -2.
-  std::string hundredths;
   const int kept = exponent + 3;  // number of digits down to the hundredths
-  bool roundUp = false;
-  if (kept <= 0) {
-    roundUp = kept == 0 && digits[0] >= '5';
-  } else {
-    for (int k = 0; k < kept; ++k) {
-      hundredths.push_back(k < kSignificantDigits ? digits[static_cast<std::size_t>(k)] : '0');
-    }
-    roundUp = kept < kSignificantDigits && digits[static_cast<std::size_t>(kept)] >= '5';
+  std::string hundredths(static_cast<std::size_t>(std::max(kept, 0)), '0');
+  for (int k = 0; k < std::min(kept, kSignificantDigits); ++k) {
+    hundredths[static_cast<std::size_t>(k)] = digits[static_cast<std::size_t>(k)];
   }
-  if (hundredths.empty()) {
-    hundredths = "0";
-  }
-  if (roundUp) {
+  if (kept >= 0 && kept < kSignificantDigits && digits[static_cast<std::size_t>(kept)] >= '5') {
     std::size_t i = hundredths.size();
     while (i > 0 && hundredths[i - 1] == '9') {
       hundredths[--i] = '0';
     }
     if (i == 0) {
-      hundredths = '1' + hundredths;
+      hundredths = std::string(1, '1').append(hundredths);
     } else {
       ++hundredths[i - 1];
     }
   }
+  // At least one digit before the separator, and always two after it.
   if (hundredths.size() < 3) {
-    hundredths = std::string(3 - hundredths.size(), '0') + hundredths;
+    hundredths = std::string(3 - hundredths.size(), '0').append(hundredths);
   }
 
   std::string text;
