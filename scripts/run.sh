@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts capcode.  Any arguments are
-# passed to the program.
+# Installs what is missing, builds, and starts the capcode window.
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
 capcode_install_packages "${CAPCODE_RUN_PACKAGES[@]}"
-capcode_build -DCAPCODE_TESTS=OFF -DCAPCODE_BENCHMARKS=OFF
-exec "$CAPCODE_BUILD/cli/capcode-cli" --all "$@"
+capcode_build -DCAPCODE_WINDOW=ON
+exec "$CAPCODE_BUILD/window/capcode" "$@"

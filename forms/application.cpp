@@ -1,0 +1,136 @@
+#include "forms/application.hpp"
+
+#include <QApplication>
+#include <QIcon>
+#include <QWidget>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "forms/placement.hpp"
+#include "forms/qt_support.hpp"
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+namespace forms {
+namespace {
+
+std::string ProgramName(char** argv) {
+  return argv != nullptr && argv[0] != nullptr ? TaskbarText(argv[0]) : std::string("capcode");
+}
+
+// While the window system is being opened, Qt's complaints are kept back; if
+// opening fails for good they become one clear line instead of an abort.
+std::string g_programName;
+std::string g_firstWarning;  // the cause; later ones follow from it
+
+void StartupMessageHandler(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type != QtFatalMsg) {
+    if (g_firstWarning.empty()) {
+      g_firstWarning = message.toStdString();
+    }
+    return;
+  }
+  const char* display = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  std::string reason;
+  if ((display == nullptr || *display == '\0') && (wayland == nullptr || *wayland == '\0')) {
+    reason = "no display is available (DISPLAY is not set); start it from a graphical session";
+  } else if (!g_firstWarning.empty()) {
+    reason = g_firstWarning;
+  } else {
+    reason = message.toStdString();
+  }
+  std::fprintf(stderr, "%s: cannot open the window: %s\n", g_programName.c_str(), reason.c_str());
+  std::fflush(stderr);
+  std::_Exit(1);
+}
+
+enum class ShowState { Normal, Maximized, Minimized };
+
+// The show state the start command asks for.  Only Windows passes one; other
+// window systems show the window normally.
+ShowState StartupShowState() {
+#ifdef _WIN32
+  STARTUPINFOW info{};
+  info.cb = sizeof info;
+  GetStartupInfoW(&info);
+  if ((info.dwFlags & STARTF_USESHOWWINDOW) != 0) {
+    switch (info.wShowWindow) {
+      case SW_SHOWMAXIMIZED:
+        return ShowState::Maximized;
+      case SW_SHOWMINIMIZED:
+      case SW_SHOWMINNOACTIVE:
+      case SW_MINIMIZE:
+        return ShowState::Minimized;
+      default:
+        break;
+    }
+  }
+#endif
+  return ShowState::Normal;
+}
+
+}  // namespace
+
+struct TApplication::Toolkit {
+  std::unique_ptr<QApplication> application;
+};
+
+TApplication::TApplication(int& argc, char** argv)
+    : argc_(argc), argv_(argv), toolkit_(std::make_unique<Toolkit>()) {}
+
+TApplication::~TApplication() {
+  forms_.clear();
+  toolkit_.reset();
+}
+
+void TApplication::Initialize() {
+  if (toolkit_->application) {
+    return;
+  }
+  g_programName = ProgramName(argv_);
+  QtMessageHandler previous = qInstallMessageHandler(StartupMessageHandler);
+  toolkit_->application = std::make_unique<QApplication>(argc_, argv_);
+  qInstallMessageHandler(previous);
+  g_firstWarning.clear();
+
+  const QString taskbarText = ToQString(g_programName);
+  QApplication::setApplicationName(taskbarText);
+  QApplication::setDesktopFileName(taskbarText);
+  // The program's icon, where its resources hold one.
+  if (const QIcon icon(QStringLiteral(":/icon.png")); !icon.isNull()) {
+    QApplication::setWindowIcon(icon);
+  }
+}
+
+void TApplication::Adopt(std::unique_ptr<TForm> form) {
+  forms_.push_back(std::move(form));
+  forms_.back()->Created();
+}
+
+int TApplication::Run() {
+  TForm* main = MainForm();
+  if (main == nullptr) {
+    return 0;
+  }
+  QWidget* window = main->Window();
+  window->setWindowIconText(QApplication::applicationName());
+  switch (StartupShowState()) {
+    case ShowState::Maximized:
+      window->showMaximized();
+      break;
+    case ShowState::Minimized:
+      window->showMinimized();
+      break;
+    case ShowState::Normal:
+      window->show();
+      break;
+  }
+  return QApplication::exec();
+}
+
+}  // namespace forms

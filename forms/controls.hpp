@@ -1,0 +1,102 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "forms/colors.hpp"
+#include "forms/font.hpp"
+#include "forms/object.hpp"
+
+class QWidget;
+
+namespace forms {
+
+class TForm;
+
+// A control placed at a fixed position in its form's client area.  Controls
+// created later are painted over those created earlier.
+class TControl : public TObject {
+ public:
+  void SetBounds(int left, int top, int width, int height);
+  int Left() const;
+  int Top() const;
+  int Width() const;
+  int Height() const;
+
+ protected:
+  TControl(std::string name, QWidget* widget);
+  QWidget* Widget() const { return widget_; }
+  static QWidget* ClientOf(TForm& owner);
+
+ private:
+  QWidget* widget_;  // owned by the form's client area
+};
+
+// One line of text drawn from the top-left corner of its box.
+class TLabel : public TControl {
+ public:
+  TLabel(TForm& owner, std::string name);
+
+  void SetCaption(const std::string& caption);
+  std::string Caption() const;
+  void SetFont(const TFont& font);
+  // The background colour, used while the label is not transparent.
+  void SetColor(TColor color);
+  void SetTransparent(bool transparent);
+  // With automatic sizing on, the box follows the text, keeping left and top.
+  void SetAutoSize(bool autoSize);
+
+ private:
+  void FitToText();
+  TColor color_ = clBtnFace;
+  bool transparent_ = false;
+  bool autoSize_ = true;
+};
+
+struct TPen {
+  TColor Color = TColor::Rgb(0, 0, 0);
+};
+
+struct TBrush {
+  TColor Color = clWhite;
+};
+
+class ImageSurface;
+
+// Drawing on an image's bitmap.
+class TCanvas {
+ public:
+  TPen Pen;
+  TBrush Brush;
+
+  // Fills columns x1 to x2-1 and rows y1 to y2-1 with the brush colour and
+  // outlines that area with a one-pixel line in the pen colour.
+  void Rectangle(int x1, int y1, int x2, int y2);
+
+ private:
+  friend class TImage;
+  explicit TCanvas(ImageSurface& surface) : surface_(surface) {}
+  ImageSurface& surface_;
+};
+
+// A picture, either drawn through its canvas or loaded from the program's
+// resources, shown at its own size from the control's top-left corner.
+class TImage : public TControl {
+ public:
+  TImage(TForm& owner, std::string name);
+  ~TImage() override;
+
+  // The drawing surface: a bitmap of the control's size, created white the
+  // first time it is asked for and kept from then on.
+  TCanvas& Canvas();
+
+  // Shows a picture stored in the program's resources under this name.  It is
+  // decoded when it is first painted.
+  void LoadPictureFromResource(const std::string& resource);
+
+ private:
+  ImageSurface* surface_;
+  std::unique_ptr<TCanvas> canvas_;
+};
+
+}  // namespace forms

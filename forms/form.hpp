@@ -1,0 +1,70 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "forms/colors.hpp"
+#include "forms/font.hpp"
+#include "forms/object.hpp"
+
+class QWidget;
+
+namespace forms {
+
+class TMainMenu;
+class FormWindow;
+
+enum class TPosition {
+  poDesigned,       // where the window system puts it
+  poDesktopCenter,  // centred on the desktop that spans all monitors, at the first show
+};
+
+// A top-level window: a menu bar and, below it, a client area in which the
+// controls sit at fixed positions.  Resizing the window moves no control.
+class TForm : public TObject {
+ public:
+  explicit TForm(std::string name);
+  ~TForm() override;
+
+  void SetCaption(const std::string& caption);
+  std::string Caption() const;
+  // The size of the client area, below the menu bar.
+  void SetClientSize(int width, int height);
+  void SetPosition(TPosition position) { position_ = position; }
+  TPosition Position() const { return position_; }
+  void SetColor(TColor color);
+  // The font of the client area; controls without a font of their own use it.
+  void SetFont(const TFont& font);
+  void SetMenu(TMainMenu& menu);
+  // Runs once, when the form has been created and before it is first shown.
+  void SetOnCreate(TNotifyEvent handler) { onCreate_ = std::move(handler); }
+  // Runs when the system announces a change of its regional settings.
+  void SetOnRegionalSettingsChange(TNotifyEvent handler) {
+    onRegionalSettingsChange_ = std::move(handler);
+  }
+  // Closes the window; closing the main window ends the program.
+  void Close();
+
+ private:
+  friend class TApplication;
+  friend class TControl;
+  friend class FormWindow;
+  // Finishes creation: access keys for the menu bar, then the creation event.
+  void Created();
+  void FirstShown();
+  void RegionalSettingsChanged();
+  void ApplyClientSize();
+  QWidget* Window() const;
+  QWidget* Client() const { return client_; }
+
+  FormWindow* window_;
+  QWidget* client_;
+  TMainMenu* menu_ = nullptr;
+  TPosition position_ = TPosition::poDesigned;
+  int clientWidth_ = 0;
+  int clientHeight_ = 0;
+  TNotifyEvent onCreate_;
+  TNotifyEvent onRegionalSettingsChange_;
+};
+
+}  // namespace forms

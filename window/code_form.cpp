@@ -1,0 +1,162 @@
+#include "window/code_form.hpp"
+
+#include <algorithm>
+#include <string_view>
+
+#include "decoding/decimal_separator.hpp"
+#include "decoding/digit_factor.hpp"
+
+TCodeForm* CodeForm = nullptr;
+
+namespace {
+
+using forms::TFont;
+
+// The letter items' names, in the order of the code table.  The number keeps
+// each name unique without regard to case ("N1" is the separator, so the N
+// item is "N2" and the n item "n3").
+constexpr std::array<std::string_view, capcode::LetterCodes.size()> kLetterItemNames{
+    "A1", "a2", "B1", "b2", "C1", "D1", "d2", "E1", "e2", "F1", "f2",
+    "G1", "H1", "J1", "K1", "L1", "M1", "m2", "N2", "n3", "P1", "Q1",
+    "R1", "S1", "T1", "t2", "U1", "V1", "W1", "X1", "Y1", "y2", "Z1"};
+
+constexpr bool NamesFollowTheTable() {
+  for (std::size_t i = 0; i < kLetterItemNames.size(); ++i) {
+    if (kLetterItemNames[i][0] != capcode::LetterCodes[i].character) {
+      return false;
+    }
+  }
+  return true;
+}
+static_assert(NamesFollowTheTable());
+
+constexpr int kClientWidth = 356;
+constexpr int kClientHeight = 421;
+
+}  // namespace
+
+TCodeForm::TCodeForm() : TForm("CodeForm") {
+  CreateControls();
+  CreateMenus();
+  Connect();
+}
+
+TCodeForm::~TCodeForm() = default;
+
+void TCodeForm::CreateControls() {
+  SetCaption("Velmaroth /Kemet etc/");
+  SetColor(forms::clBtnFace);
+  SetFont(TFont{});
+  SetPosition(forms::TPosition::poDesktopCenter);
+
+  Label1 = std::make_unique<forms::TLabel>(*this, "Label1");
+  Label1->SetAutoSize(false);
+  Label1->SetBounds(8, 72, 345, 25);
+  Label1->SetFont(TFont{.height = 16, .bold = true});
+  Label1->SetColor(forms::clBtnFace);
+
+  Kep = std::make_unique<forms::TImage>(*this, "Kep");
+  Kep->SetBounds(96, 8, 110, 50);
+
+  Label4 = std::make_unique<forms::TLabel>(*this, "Label4");
+  Label4->SetAutoSize(false);
+  Label4->SetBounds(134, 21, 40, 24);
+  Label4->SetFont(TFont{.height = 19, .bold = true, .color = forms::clWhite});
+  Label4->SetColor(forms::clMaroon);
+
+  Image1 = std::make_unique<forms::TImage>(*this, "Image1");
+  Image1->SetBounds(24, 104, 300, 300);
+
+  Label2 = std::make_unique<forms::TLabel>(*this, "Label2");
+  Label2->SetBounds(88, 404, 158, 16);
+  Label2->SetTransparent(true);
+  Label2->SetFont(TFont{.height = 13, .bold = true, .italic = true});
+  Label2->SetAutoSize(true);
+  Label2->SetCaption("Created by Quorvellan");
+}
+
+void TCodeForm::CreateMenus() {
+  Menu = std::make_unique<forms::TMainMenu>(*this, "Menu");
+  forms::TMenuItem& bar = Menu->Items();
+
+  MEN1 = &bar.Add("MEN1", "MENÜ");
+  rls2 = &MEN1->Add("rls2", "Törlés");
+  N1 = &MEN1->Add("N1", "-");
+  Kilps1 = &MEN1->Add("Kilps1", "Kilépés");
+
+  ka1 = &bar.Add("ka1", "1.karakter");
+  for (std::size_t i = 0; i < capcode::LetterCodes.size(); ++i) {
+    letterItems_[i] = &ka1->Add(std::string(kLetterItemNames[i]),
+                                std::string(1, capcode::LetterCodes[i].character));
+  }
+
+  ka2 = &bar.Add("ka2", "2.karakter");
+  for (std::size_t i = 0; i < capcode::DigitFactor.size(); ++i) {
+    const std::string digit = std::to_string(capcode::DigitFactor[i].digit);
+    digitItems_[i] = &ka2->Add("k3" + digit, digit);
+  }
+  ka2->SetEnabled(false);
+
+  SetMenu(*Menu);
+  SetClientSize(kClientWidth, kClientHeight);
+}
+
+void TCodeForm::Connect() {
+  SetOnCreate(forms::Handler(this, &TCodeForm::FormCreate));
+  SetOnRegionalSettingsChange(forms::Handler(this, &TCodeForm::RegionalSettingsChange));
+  rls2->SetOnClick(forms::Handler(this, &TCodeForm::ClearClick));
+  Kilps1->SetOnClick(forms::Handler(this, &TCodeForm::ExitClick));
+  for (forms::TMenuItem* item : letterItems_) {
+    item->SetOnClick(forms::Handler(this, &TCodeForm::Sav2Click));
+  }
+  for (forms::TMenuItem* item : digitItems_) {
+    item->SetOnClick(forms::Handler(this, &TCodeForm::Sav3Click));
+  }
+}
+
+void TCodeForm::FormCreate(forms::TObject& /*sender*/) {
+  selection_.SetDecimalSeparator(capcode::UserDecimalSeparator());
+  selection_.ClearSelection();
+  DrawCapacitor();
+}
+
+void TCodeForm::DrawCapacitor() {}
+
+void TCodeForm::Sav2Click(forms::TObject& sender) {
+  // The item is told by its identity: its caption may carry a key mark.
+  const auto item = std::find(letterItems_.begin(), letterItems_.end(), &sender);
+  if (item == letterItems_.end()) {
+    return;
+  }
+  const auto row = static_cast<std::size_t>(item - letterItems_.begin());
+  selection_.ChooseLetter(capcode::LetterCodes[row].character);
+  ShowSelection();
+}
+
+void TCodeForm::Sav3Click(forms::TObject& sender) {
+  const auto item = std::find(digitItems_.begin(), digitItems_.end(), &sender);
+  if (item == digitItems_.end()) {
+    return;
+  }
+  const auto row = static_cast<std::size_t>(item - digitItems_.begin());
+  selection_.ChooseDigit(capcode::DigitFactor[row].digit);
+  ShowSelection();
+}
+
+void TCodeForm::ClearClick(forms::TObject& /*sender*/) {
+  selection_.ClearSelection();
+  ShowSelection();
+}
+
+void TCodeForm::ExitClick(forms::TObject& /*sender*/) { Close(); }
+
+void TCodeForm::RegionalSettingsChange(forms::TObject& /*sender*/) {
+  selection_.SetDecimalSeparator(capcode::UserDecimalSeparator());
+}
+
+void TCodeForm::ShowSelection() {
+  ka1->SetEnabled(selection_.LetterMenuEnabled());
+  ka2->SetEnabled(selection_.DigitMenuEnabled());
+  Label4->SetCaption(selection_.Marking());
+  Label1->SetCaption(selection_.ResultText());
+}
