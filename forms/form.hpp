@@ -13,6 +13,12 @@ namespace forms {
 
 class TMainMenu;
 class FormWindow;
+class TForm;
+
+// Creates a form owned by the caller and runs its creation, as
+// TApplication::CreateForm does for the forms it owns.
+template <class Form>
+std::unique_ptr<Form> MakeForm();
 
 enum class TPosition {
   poDesigned,       // where the window system puts it
@@ -48,6 +54,8 @@ class TForm : public TObject {
  private:
   friend class TApplication;
   friend class TControl;
+  template <class Form>
+  friend std::unique_ptr<Form> MakeForm();
   friend class FormWindow;
   // Finishes creation: access keys for the menu bar, then the creation event.
   void Created();
@@ -66,5 +74,12 @@ class TForm : public TObject {
   TNotifyEvent onCreate_;
   TNotifyEvent onRegionalSettingsChange_;
 };
+
+template <class Form>
+std::unique_ptr<Form> MakeForm() {
+  auto form = std::make_unique<Form>();
+  form->Created();
+  return form;
+}
 
 }  // namespace forms

@@ -96,3 +96,72 @@ ProcessResult RunProcess(
 }
 
 }  // namespace capcode::test_support
+
+namespace capcode::test_support {
+
+ChildProcess::ChildProcess(
+    const std::string& program, const std::vector<std::string>& arguments,
+    const std::vector<std::pair<std::string, std::optional<std::string>>>& environment,
+    int keepFd) {
+  std::vector<char*> argv;
+  argv.push_back(const_cast<char*>(program.c_str()));
+  for (const std::string& argument : arguments) {
+    argv.push_back(const_cast<char*>(argument.c_str()));
+  }
+  argv.push_back(nullptr);
+  pid_ = ::fork();
+  if (pid_ < 0) {
+    throw std::runtime_error("fork failed");
+  }
+  if (pid_ == 0) {
+    for (const auto& [name, value] : environment) {
+      if (value) {
+        ::setenv(name.c_str(), value->c_str(), 1);
+      } else {
+        ::unsetenv(name.c_str());
+      }
+    }
+    const int devNull = ::open("/dev/null", O_RDWR);
+    ::dup2(devNull, STDIN_FILENO);
+    ::dup2(devNull, STDOUT_FILENO);
+    if (keepFd >= 0) {
+      ::fcntl(keepFd, F_SETFD, 0);  // stays open across exec
+    }
+    ::execv(program.c_str(), argv.data());
+    ::_exit(127);
+  }
+}
+
+ChildProcess::~ChildProcess() {
+  // Asked to end first, so that a server can remove its sockets and locks.
+  if (Running()) {
+    ::kill(pid_, SIGTERM);
+    if (!WaitForExit(std::chrono::seconds(3)) && Running()) {
+      ::kill(pid_, SIGKILL);
+      ::waitpid(pid_, &status_, 0);
+    }
+  }
+}
+
+bool ChildProcess::Running() {
+  if (reaped_) {
+    return false;
+  }
+  if (::waitpid(pid_, &status_, WNOHANG) == pid_) {
+    reaped_ = true;
+  }
+  return !reaped_;
+}
+
+std::optional<int> ChildProcess::WaitForExit(std::chrono::milliseconds timeout) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (Running() && std::chrono::steady_clock::now() < deadline) {
+    ::usleep(10'000);
+  }
+  if (!reaped_ || !WIFEXITED(status_)) {
+    return std::nullopt;
+  }
+  return WEXITSTATUS(status_);
+}
+
+}  // namespace capcode::test_support

@@ -24,3 +24,29 @@ ProcessResult RunProcess(
     std::chrono::milliseconds timeout = std::chrono::seconds(20));
 
 }  // namespace capcode::test_support
+
+namespace capcode::test_support {
+
+// A program started in the background, with its output discarded; killed
+// when the object goes if it is still running.
+class ChildProcess {
+ public:
+  ChildProcess(const std::string& program, const std::vector<std::string>& arguments,
+               const std::vector<std::pair<std::string, std::optional<std::string>>>& environment,
+               int keepFd = -1);
+  ~ChildProcess();
+  ChildProcess(const ChildProcess&) = delete;
+  ChildProcess& operator=(const ChildProcess&) = delete;
+
+  // Waits for the process to end; its exit status, or nothing when it is
+  // still running after timeout or was ended by a signal.
+  std::optional<int> WaitForExit(std::chrono::milliseconds timeout);
+  bool Running();
+
+ private:
+  int pid_ = -1;
+  bool reaped_ = false;
+  int status_ = 0;
+};
+
+}  // namespace capcode::test_support

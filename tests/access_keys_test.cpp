@@ -1,0 +1,70 @@
+#include "forms/access_keys.hpp"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/support/case_name.hpp"
+
+namespace forms {
+namespace {
+
+using Captions = std::vector<std::string>;
+
+struct KeysCase {
+  const char* name;
+  Captions captions;
+  Captions keyed;
+};
+
+class AccessKeys : public ::testing::TestWithParam<KeysCase> {};
+
+TEST_P(AccessKeys, AreGivenByTheRules) {
+  EXPECT_EQ(AssignAccessKeys(GetParam().captions), GetParam().keyed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, AccessKeys,
+    ::testing::Values(
+        KeysCase{
+            "Bar", {"MENÜ", "1.karakter", "2.karakter"}, {"&MENÜ", "&1.karakter", "&2.karakter"}},
+        KeysCase{"MenuList", {"Törlés", "-", "Kilépés"}, {"&Törlés", "-", "&Kilépés"}},
+        KeysCase{"Digits",
+                 {"1", "2", "3", "4", "5", "6", "7", "8", "9"},
+                 {"&1", "&2", "&3", "&4", "&5", "&6", "&7", "&8", "&9"}},
+        KeysCase{"AlreadyMarkedStays", {"Open", "Op&en"}, {"&Open", "Op&en"}},
+        KeysCase{"MarkHeldByAnEarlierItemIsRemoved", {"&Save", "&Send"}, {"&Save", "S&end"}},
+        KeysCase{
+            "MarkedItemsKeepTheirKeyOverEarlierUnmarked", {"Save", "&Send"}, {"S&ave", "&Send"}},
+        KeysCase{"LaterPassBeatsTheFirst", {"AB", "A"}, {"A&B", "&A"}},
+        KeysCase{"EarliestOfEqualPassesWins", {"A", "A"}, {"&A", "A"}},
+        KeysCase{"SeparatorsAndEmptyCaptionsSkipped", {"-", "", "-x"}, {"-", "", "-&x"}},
+        KeysCase{"OnlyDigitsAndLettersAreKeys", {"é.-+!x"}, {"é.-+!&x"}},
+        KeysCase{"AccentedLettersAreNoKeys", {"Éé", "Ü"}, {"Éé", "Ü"}},
+        KeysCase{"LettersMatchWithoutRegardToCase", {"a", "A", "b"}, {"&a", "A", "&b"}},
+        KeysCase{"MarkOnNoKeyCharacterIsRedone", {"&éx"}, {"é&x"}},
+        KeysCase{"LiteralMarkIsNoKey", {"&&1"}, {"&&&1"}},
+        KeysCase{"ZeroIsAKey", {"0", "0"}, {"&0", "0"}}),
+    capcode::test_support::CaseName{});
+
+TEST(AccessKeys, LetterListGivesUppercaseTheirLetterAndLowercaseNone) {
+  const Captions letters = {"A", "a", "B", "b", "C", "D", "d", "E", "e", "F", "f",
+                            "G", "H", "J", "K", "L", "M", "m", "N", "n", "P", "Q",
+                            "R", "S", "T", "t", "U", "V", "W", "X", "Y", "y", "Z"};
+  const Captions keyed = AssignAccessKeys(letters);
+  ASSERT_EQ(keyed.size(), letters.size());
+  for (std::size_t i = 0; i < letters.size(); ++i) {
+    const bool upper = letters[i][0] >= 'A' && letters[i][0] <= 'Z';
+    EXPECT_EQ(keyed[i], upper ? "&" + letters[i] : letters[i]) << letters[i];
+  }
+}
+
+TEST(AccessKeys, StrippingGivesTheTextOnScreen) {
+  EXPECT_EQ(StripAccessKey("&Törlés"), "Törlés");
+  EXPECT_EQ(StripAccessKey("Fish && &Chips"), "Fish & Chips");
+  EXPECT_EQ(StripAccessKey("plain"), "plain");
+}
+
+}  // namespace
+}  // namespace forms

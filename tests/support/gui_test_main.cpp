@@ -1,0 +1,39 @@
+#include <QString>
+#include <QtGlobal>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+
+#include "forms/application.hpp"
+
+// Window tests run on Qt's offscreen platform, in the "C" locale, with one
+// application object for the whole run.
+namespace {
+
+// The offscreen platform says so whenever a window asks for what it lacks
+// (raising, grabbing the keyboard); that is expected here and only noise.
+void QuietOffscreenNotices(QtMsgType type, const QMessageLogContext& context,
+                           const QString& message) {
+  if (type == QtWarningMsg && message.startsWith(QStringLiteral("This plugin does not support"))) {
+    return;
+  }
+  std::fprintf(stderr, "%s\n", qFormatLogMessage(type, context, message).toLocal8Bit().constData());
+  if (type == QtFatalMsg) {
+    std::abort();
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  ::setenv("LC_ALL", "C", 1);
+  testing::InitGoogleTest(&argc, argv);
+  forms::TApplication application(argc, argv);
+  application.Initialize();
+  std::setlocale(LC_ALL, "C");
+  qInstallMessageHandler(QuietOffscreenNotices);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,310 @@
+#include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTimer>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "decoding/letter_codes.hpp"
+#include "tests/support/case_name.hpp"
+#include "tests/support/scoped_env.hpp"
+#include "tests/support/window_driver.hpp"
+
+namespace capcode {
+namespace {
+
+using test_support::WindowDriver;
+
+QStringList Captions(const QList<QAction*>& actions) {
+  QStringList captions;
+  for (const QAction* action : actions) {
+    captions << (action->isSeparator() ? QStringLiteral("-") : action->text());
+  }
+  return captions;
+}
+
+TEST(MainWindow, StartsWithTheBarAndEmptyLabels) {
+  WindowDriver driver;
+  EXPECT_EQ(driver.Window()->windowTitle(), "Velmaroth /Kemet etc/");
+  EXPECT_EQ(Captions(driver.Bar()->actions()),
+            QStringList({"&MENÜ", "&1.karakter", "&2.karakter"}));
+  EXPECT_TRUE(driver.BarItem("MEN1")->isEnabled());
+  EXPECT_TRUE(driver.BarItem("ka1")->isEnabled());
+  EXPECT_FALSE(driver.BarItem("ka2")->isEnabled());
+  EXPECT_EQ(driver.Text("Label1"), "");
+  EXPECT_EQ(driver.Text("Label4"), "");
+  EXPECT_EQ(driver.Text("Label2"), "Created by Quorvellan");
+  EXPECT_EQ(driver.Form().Selection().LetterValue(), 0.0f);
+  EXPECT_EQ(driver.Form().Selection().Capacitance(), 0.0f);
+}
+
+TEST(MainWindow, ListsHoldTheTableItemsWithTheirKeys) {
+  WindowDriver driver;
+  ASSERT_TRUE(driver.OpenListByMouse("MEN1"));
+  EXPECT_EQ(Captions(driver.OpenList()->actions()), QStringList({"&Törlés", "-", "&Kilépés"}));
+  ASSERT_TRUE(driver.OpenListByMouse("ka1"));
+  QStringList letters;
+  QStringList names;
+  for (const QAction* action : driver.OpenList()->actions()) {
+    letters << action->text();
+    names << action->objectName();
+  }
+  QStringList expectedLetters;
+  for (const LetterCode& row : LetterCodes) {
+    const QString letter(QChar(row.character));
+    expectedLetters << (row.character >= 'A' && row.character <= 'Z' ? "&" + letter : letter);
+  }
+  EXPECT_EQ(letters, expectedLetters);
+  EXPECT_EQ(names, QString("A1 a2 B1 b2 C1 D1 d2 E1 e2 F1 f2 G1 H1 J1 K1 L1 M1 m2 N2 n3 P1 Q1 R1 "
+                           "S1 T1 t2 U1 V1 W1 X1 Y1 y2 Z1")
+                       .split(' '));
+  driver.Choose("ka1", "S1");
+  ASSERT_TRUE(driver.OpenListByMouse("ka2"));
+  QStringList digitNames;
+  for (const QAction* action : driver.OpenList()->actions()) {
+    digitNames << action->objectName();
+  }
+  EXPECT_EQ(Captions(driver.OpenList()->actions()),
+            QStringList({"&1", "&2", "&3", "&4", "&5", "&6", "&7", "&8", "&9"}));
+  EXPECT_EQ(digitNames, QString("k31 k32 k33 k34 k35 k36 k37 k38 k39").split(' '));
+}
+
+// A user's choices: "ka1:S1" picks the item S1 from the first-character list,
+// "MEN1:rls2" is Törlés.
+struct FlowCase {
+  const char* name;
+  std::vector<std::pair<const char*, const char*>> choices;
+  const char* marking;
+  const char* line;
+  bool letterMenu;
+  bool digitMenu;
+};
+
+class Flow : public ::testing::TestWithParam<FlowCase> {};
+
+TEST_P(Flow, ShowsTheSelection) {
+  WindowDriver driver;
+  for (const auto& [list, item] : GetParam().choices) {
+    ASSERT_TRUE(driver.Choose(list, item)) << list << ":" << item;
+  }
+  EXPECT_EQ(driver.Text("Label4"), QString::fromUtf8(GetParam().marking));
+  EXPECT_EQ(driver.Text("Label1"), QString::fromUtf8(GetParam().line));
+  EXPECT_EQ(driver.BarItem("ka1")->isEnabled(), GetParam().letterMenu);
+  EXPECT_EQ(driver.BarItem("ka2")->isEnabled(), GetParam().digitMenu);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, Flow,
+    ::testing::Values(
+        FlowCase{"S4", {{"ka1", "S1"}, {"ka2", "k34"}}, "S4", "Érték: 47.00 nF ", false, false},
+        FlowCase{"LowerA3", {{"ka1", "a2"}, {"ka2", "k33"}}, "a3", "Érték: 2.50 nF ", false, false},
+        FlowCase{"LowerAShowsOnce", {{"ka1", "a2"}}, "a", "", false, true},
+        FlowCase{"LetterThenClear", {{"ka1", "S1"}, {"MEN1", "rls2"}}, "", "", true, false},
+        FlowCase{"DecodeClearDecode",
+                 {{"ka1", "S1"}, {"ka2", "k34"}, {"MEN1", "rls2"}, {"ka1", "A1"}, {"ka2", "k39"}},
+                 "A9",
+                 "Érték: 1.00 mF = 1000.00 uF ",
+                 false,
+                 false},
+        FlowCase{"ClearAtStart", {{"MEN1", "rls2"}}, "", "", true, false},
+        FlowCase{"LowerNIsN3",
+                 {{"ka1", "n3"}, {"ka2", "k32"}},
+                 "n2",
+                 "Érték: 700.00 pF ",
+                 false,
+                 false}),
+    test_support::CaseName{});
+
+TEST(MainWindow, ClosedListsCannotBeOpened) {
+  WindowDriver driver;
+  EXPECT_FALSE(driver.OpenListByMouse("ka2"));
+  driver.Key(Qt::Key_2, Qt::AltModifier);
+  EXPECT_EQ(WindowDriver::OpenList(), nullptr);
+
+  ASSERT_TRUE(driver.Choose("ka1", "S1"));
+  ASSERT_TRUE(driver.Choose("ka2", "k34"));
+  EXPECT_FALSE(driver.OpenListByMouse("ka1"));
+  EXPECT_FALSE(driver.OpenListByMouse("ka2"));
+  driver.Key(Qt::Key_1, Qt::AltModifier);
+  EXPECT_EQ(WindowDriver::OpenList(), nullptr);
+  EXPECT_EQ(driver.Text("Label4"), "S4");
+}
+
+TEST(MainWindow, KeyboardChoosesThroughAccessKeys) {
+  WindowDriver driver;
+  driver.Key(Qt::Key_1, Qt::AltModifier);
+  ASSERT_TRUE(driver.WaitForList("ka1"));
+  // 'N' belongs to the uppercase item; the lowercase n has no key.
+  driver.Key(Qt::Key_N);
+  EXPECT_EQ(driver.Text("Label4"), "N");
+  driver.Key(Qt::Key_2, Qt::AltModifier);
+  ASSERT_TRUE(driver.WaitForList("ka2"));
+  driver.Key(Qt::Key_3);
+  EXPECT_EQ(driver.Text("Label4"), "N3");
+  EXPECT_EQ(driver.Text("Label1"), "Érték: 3.30 nF ");
+  driver.Key(Qt::Key_M, Qt::AltModifier);
+  ASSERT_TRUE(driver.WaitForList("MEN1"));
+  driver.Key(Qt::Key_T);
+  EXPECT_EQ(driver.Text("Label4"), "");
+  EXPECT_TRUE(driver.BarItem("ka1")->isEnabled());
+}
+
+TEST(MainWindow, LowercaseItemsAreReachedWithArrowKeys) {
+  WindowDriver driver;
+  driver.Key(Qt::Key_1, Qt::AltModifier);
+  ASSERT_TRUE(driver.WaitForList("ka1"));
+  // Down to the second item, "a", and choose it.
+  driver.Key(Qt::Key_Down);
+  if (driver.OpenList()->activeAction() == nullptr ||
+      driver.OpenList()->activeAction()->objectName() == "A1") {
+    driver.Key(Qt::Key_Down);
+  }
+  ASSERT_EQ(driver.OpenList()->activeAction()->objectName(), "a2");
+  driver.Key(Qt::Key_Return);
+  EXPECT_EQ(driver.Text("Label4"), "a");
+}
+
+struct ExitCase {
+  const char* name;
+  std::vector<std::pair<const char*, const char*>> before;
+};
+
+class ExitFrom : public ::testing::TestWithParam<ExitCase> {};
+
+TEST_P(ExitFrom, KilepesEndsTheEventLoop) {
+  WindowDriver driver;
+  for (const auto& [list, item] : GetParam().before) {
+    ASSERT_TRUE(driver.Choose(list, item));
+  }
+  bool chose = false;
+  bool timedOut = false;
+  QTimer::singleShot(0, [&] { chose = driver.Choose("MEN1", "Kilps1"); });
+  QTimer::singleShot(5000, [&] {
+    timedOut = true;
+    QApplication::exit(3);
+  });
+  const int status = QApplication::exec();
+  EXPECT_TRUE(chose);
+  EXPECT_FALSE(timedOut);
+  EXPECT_EQ(status, 0);
+  EXPECT_FALSE(driver.Window()->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(States, ExitFrom,
+                         ::testing::Values(ExitCase{"Ready", {}},
+                                           ExitCase{"LetterChosen", {{"ka1", "S1"}}},
+                                           ExitCase{"Decoded", {{"ka1", "S1"}, {"ka2", "k34"}}}),
+                         test_support::CaseName{});
+
+TEST(MainWindow, ControlsSitWhereTheDesignPutsThem) {
+  WindowDriver driver;
+  ASSERT_EQ(QApplication::primaryScreen()->logicalDotsPerInch(), 96.0);
+  QWidget* client = driver.Window()->centralWidget();
+  EXPECT_EQ(client->size(), QSize(356, 421));
+  EXPECT_EQ(client->mapTo(driver.Window(), QPoint(0, 0)).y(), driver.Bar()->height());
+
+  EXPECT_EQ(driver.Find("Label1")->geometry(), QRect(8, 72, 345, 25));
+  EXPECT_EQ(driver.Find("Kep")->geometry(), QRect(96, 8, 110, 50));
+  EXPECT_EQ(driver.Find("Label4")->geometry(), QRect(134, 21, 40, 24));
+  EXPECT_EQ(driver.Find("Image1")->geometry(), QRect(24, 104, 300, 300));
+  QWidget* credit = driver.Find("Label2");
+  EXPECT_EQ(credit->pos(), QPoint(88, 404));
+  EXPECT_EQ(credit->size(), credit->sizeHint());
+
+  // Later controls lie above earlier ones: the marking over the capacitor.
+  const QObjectList order = client->children();
+  EXPECT_LT(order.indexOf(driver.Find("Kep")), order.indexOf(driver.Find("Label4")));
+
+  // Resizing the window moves nothing.
+  driver.Window()->resize(600, 700);
+  QApplication::processEvents();
+  EXPECT_EQ(driver.Find("Label1")->geometry(), QRect(8, 72, 345, 25));
+  EXPECT_EQ(driver.Find("Image1")->geometry(), QRect(24, 104, 300, 300));
+}
+
+// Colours as the design names them; the system ones are looked up when used.
+enum class Colour { WindowText, ButtonFace, Maroon, White, None };
+
+QColor Resolve(Colour colour) {
+  switch (colour) {
+    case Colour::WindowText:
+      return QApplication::palette().color(QPalette::WindowText);
+    case Colour::ButtonFace:
+      return QApplication::palette().color(QPalette::Button);
+    case Colour::Maroon:
+      return QColor(128, 0, 0);
+    case Colour::White:
+      return QColor(255, 255, 255);
+    case Colour::None:
+      break;
+  }
+  return {};
+}
+
+struct FontCase {
+  const char* name;
+  int pixels;
+  bool bold;
+  bool italic;
+  Colour text;
+  Colour background;  // None for a transparent label
+};
+
+class LabelLook : public ::testing::TestWithParam<FontCase> {};
+
+TEST_P(LabelLook, HasItsFontAndColours) {
+  WindowDriver driver;
+  const FontCase& c = GetParam();
+  auto* label = driver.Find<QLabel>(c.name);
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->font().family(), "MS Sans Serif");
+  EXPECT_EQ(label->font().pixelSize(), c.pixels);
+  EXPECT_EQ(label->font().bold(), c.bold);
+  EXPECT_EQ(label->font().italic(), c.italic);
+  EXPECT_EQ(label->palette().color(QPalette::WindowText), Resolve(c.text));
+  EXPECT_EQ(label->autoFillBackground(), c.background != Colour::None);
+  if (c.background != Colour::None) {
+    EXPECT_EQ(label->palette().color(QPalette::Window), Resolve(c.background));
+  }
+  EXPECT_EQ(label->alignment(), Qt::AlignLeft | Qt::AlignTop);
+  EXPECT_FALSE(label->wordWrap());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Labels, LabelLook,
+    ::testing::Values(FontCase{"Label1", 16, true, false, Colour::WindowText, Colour::ButtonFace},
+                      FontCase{"Label4", 19, true, false, Colour::White, Colour::Maroon},
+                      FontCase{"Label2", 13, true, true, Colour::WindowText, Colour::None}),
+    test_support::CaseName{});
+
+TEST(MainWindow, ClientAreaHasTheFaceColourAndTheFormFont) {
+  WindowDriver driver;
+  QWidget* client = driver.Window()->centralWidget();
+  EXPECT_EQ(client->palette().color(QPalette::Window), Resolve(Colour::ButtonFace));
+  EXPECT_TRUE(client->autoFillBackground());
+  EXPECT_EQ(client->font().family(), "MS Sans Serif");
+  EXPECT_EQ(client->font().pixelSize(), 11);
+  EXPECT_FALSE(client->font().bold());
+}
+
+TEST(MainWindow, RegionalSettingsChangeIsReadAgain) {
+  WindowDriver driver;
+  ASSERT_TRUE(driver.Choose("ka1", "S1"));
+  {
+    const test_support::ScopedEnv hungarian("LC_ALL", "hu_HU.UTF-8");
+    QEvent change(QEvent::LocaleChange);
+    QApplication::sendEvent(qApp, &change);
+    QApplication::processEvents();
+  }
+  ASSERT_TRUE(driver.Choose("ka2", "k34"));
+  EXPECT_EQ(driver.Text("Label1"), "Érték: 47,00 nF ");
+}
+
+}  // namespace
+}  // namespace capcode
