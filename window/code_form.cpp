@@ -66,6 +66,7 @@ void TCodeForm::CreateControls() {
 
   Image1 = std::make_unique<forms::TImage>(*this, "Image1");
   Image1->SetBounds(24, 104, 300, 300);
+  Image1->LoadPictureFromResource("chart.jpg");
 
   Label2 = std::make_unique<forms::TLabel>(*this, "Label2");
   Label2->SetBounds(88, 404, 158, 16);
@@ -120,7 +121,22 @@ void TCodeForm::FormCreate(forms::TObject& /*sender*/) {
   DrawCapacitor();
 }
 
-void TCodeForm::DrawCapacitor() {}
+// A capacitor seen from above: grey terminals and a maroon body on the
+// window's face colour, so that the picture shows no border.
+void TCodeForm::DrawCapacitor() {
+  forms::TCanvas& canvas = Kep->Canvas();
+  canvas.Pen.Color = forms::clBtnFace;
+  canvas.Brush.Color = forms::clBtnFace;
+  canvas.Rectangle(0, 0, 110, 50);
+  canvas.Brush.Color = forms::clGray;
+  canvas.Pen.Color = forms::clGray;
+  canvas.Rectangle(0, 5, 20, 45);
+  canvas.Rectangle(90, 5, 110, 45);
+  canvas.Brush.Color = forms::clMaroon;
+  canvas.Pen.Color = forms::clMaroon;
+  canvas.Rectangle(20, 5, 90, 45);
+  Label4->SetColor(forms::clMaroon);
+}
 
 void TCodeForm::Sav2Click(forms::TObject& sender) {
   // The item is told by its identity: its caption may carry a key mark.
