@@ -19,8 +19,7 @@ constexpr std::string_view kMillifaradEquals = " mF = ";
 
 constexpr int kSignificantDigits = 18;
 
-// The candidate texts, each replacing the one before when its threshold is
-// reached, so the largest unit reached wins.  Thresholds are compared against
+// The unit thresholds, in microfarads.  Thresholds are compared against
 // the widened capacitance; 1e-6 and 1e-3 are not exact in binary, and double
 // gives the same outcome as extended precision for every code.
 constexpr double kPicofaradThreshold = 0.000001;
@@ -30,92 +29,97 @@ constexpr double kMillifaradThreshold = 1000.0;
 
 }  // namespace
 
-std::string FormatFixed2(double value, const DecimalSeparator& separator) {
+void AppendFixed2(std::string& out, double value, const DecimalSeparator& separator) {
   if (std::isnan(value)) {
-    return "NAN";
+    out.append("NAN");
+    return;
   }
   if (std::isinf(value)) {
-    return value < 0 ? "-INF" : "INF";
+    out.append(value < 0 ? "-INF" : "INF");
+    return;
   }
 
   // Stage one: 18 significant digits, correctly rounded to nearest.
-  std::array<char, 64> buffer{};
+  std::array<char, 32> scientific{};
   const std::to_chars_result written =
-      std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
+      std::to_chars(scientific.data(), scientific.data() + scientific.size(), std::fabs(value),
                     std::chars_format::scientific, kSignificantDigits - 1);
-  if (written.ec != std::errc{}) {
-    return "NAN";  // cannot happen: the buffer holds any double in this form
-  }
-  const std::string_view scientific(buffer.data(),
-                                    static_cast<std::size_t>(written.ptr - buffer.data()));
-  const std::size_t exponentMark = scientific.find('e');
-  std::string digits;  // the 18 significant digits, without the point
-  digits.reserve(kSignificantDigits);
-  for (char c : scientific.substr(0, exponentMark)) {
-    if (c != '.') {
-      digits.push_back(c);
-    }
-  }
-  const int exponent = std::atoi(std::string(scientific.substr(exponentMark + 1)).c_str());
+  // "d.ddddddddddddddddde+XX": the digits, then the decimal exponent.
+  std::array<char, kSignificantDigits> digits{};
+  digits[0] = scientific[0];
+  std::copy_n(scientific.begin() + 2, kSignificantDigits - 1, digits.begin() + 1);
+  const char* mark = std::find(scientific.data(), written.ptr, 'e');
+  int exponent = 0;
+  std::from_chars(mark + (mark[1] == '+' ? 2 : 1), written.ptr, exponent);
 
-  // Stage two: the digits as hundredths, cut after the second decimal and
-  // rounded half up on the magnitude.  Digit k (from 0) stands for
-  // 10^(exponent - k); it counts in hundredths when exponent - k >= -2.
-  const int kept = exponent + 3;  // number of digits down to the hundredths
-  std::string hundredths(static_cast<std::size_t>(std::max(kept, 0)), '0');
-  for (int k = 0; k < std::min(kept, kSignificantDigits); ++k) {
-    hundredths[static_cast<std::size_t>(k)] = digits[static_cast<std::size_t>(k)];
+  // Stage two: cut after the second decimal, rounding half up on the
+  // magnitude.  Digit k (from 0) stands for 10^(exponent - k); the kept
+  // digits run down to the hundredths.
+  const int kept = exponent + 3;
+  // Three places in front: room for a carry and for the leading zeros.
+  constexpr std::size_t kFront = 3;
+  std::array<char, kFront + 312> hundredths{};  // a double is below 10^309
+  const auto length = static_cast<std::size_t>(std::max(kept, 0));
+  for (std::size_t k = 0; k < length; ++k) {
+    hundredths[kFront + k] = k < digits.size() ? digits[k] : '0';
   }
+  std::size_t begin = kFront;
+  const std::size_t end = kFront + length;
   if (kept >= 0 && kept < kSignificantDigits && digits[static_cast<std::size_t>(kept)] >= '5') {
-    std::size_t i = hundredths.size();
-    while (i > 0 && hundredths[i - 1] == '9') {
+    std::size_t i = end;
+    while (i > begin && hundredths[i - 1] == '9') {
       hundredths[--i] = '0';
     }
-    if (i == 0) {
-      hundredths = std::string(1, '1').append(hundredths);
+    if (i == begin) {
+      hundredths[--begin] = '1';
     } else {
       ++hundredths[i - 1];
     }
   }
   // At least one digit before the separator, and always two after it.
-  if (hundredths.size() < 3) {
-    hundredths = std::string(3 - hundredths.size(), '0').append(hundredths);
+  while (end - begin < 3) {
+    hundredths[--begin] = '0';
   }
 
-  std::string text;
-  const bool negative =
-      std::signbit(value) && hundredths.find_first_not_of('0') != std::string::npos;
-  if (negative) {
-    text.push_back('-');
+  const std::string_view number(hundredths.data() + begin, end - begin);
+  if (std::signbit(value) && number.find_first_not_of('0') != std::string_view::npos) {
+    out.push_back('-');
   }
-  text.append(hundredths, 0, hundredths.size() - 2);
-  text.append(separator.Text());
-  text.append(hundredths, hundredths.size() - 2, 2);
+  out.append(number.substr(0, number.size() - 2));
+  out.append(separator.Text());
+  out.append(number.substr(number.size() - 2));
+}
+
+std::string FormatFixed2(double value, const DecimalSeparator& separator) {
+  std::string text;
+  AppendFixed2(text, value, separator);
   return text;
 }
 
 std::optional<std::string> ResultLine(float capacitance, const DecimalSeparator& separator) {
+  // Each unit's text replaces the one before once its threshold is reached,
+  // so only the text of the largest unit reached is written.
   const double microfarads = capacitance;
-  std::optional<std::string> line;
-  auto amount = [&](double value, std::string_view unit) {
-    std::string text(kValuePrefix);
-    text.append(FormatFixed2(value, separator));
-    text.append(unit);
-    return text;
-  };
-  if (microfarads >= kPicofaradThreshold) {
-    line = amount(microfarads * 1000000.0, kPicofarad);
+  if (!(microfarads >= kPicofaradThreshold)) {
+    return std::nullopt;  // also for not a number
   }
-  if (microfarads >= kNanofaradThreshold) {
-    line = amount(microfarads * 1000.0, kNanofarad);
-  }
-  if (microfarads >= kMicrofaradThreshold) {
-    line = amount(microfarads, kMicrofarad);
-  }
+  std::string line;
+  line.reserve(48);
+  line.append(kValuePrefix);
   if (microfarads >= kMillifaradThreshold) {
-    line = amount(microfarads / 1000.0, kMillifaradEquals);
-    line->append(FormatFixed2(microfarads, separator));
-    line->append(kMicrofarad);
+    AppendFixed2(line, microfarads / 1000.0, separator);
+    line.append(kMillifaradEquals);
+    AppendFixed2(line, microfarads, separator);
+    line.append(kMicrofarad);
+  } else if (microfarads >= kMicrofaradThreshold) {
+    AppendFixed2(line, microfarads, separator);
+    line.append(kMicrofarad);
+  } else if (microfarads >= kNanofaradThreshold) {
+    AppendFixed2(line, microfarads * 1000.0, separator);
+    line.append(kNanofarad);
+  } else {
+    AppendFixed2(line, microfarads * 1000000.0, separator);
+    line.append(kPicofarad);
   }
   return line;
 }

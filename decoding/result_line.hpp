@@ -13,6 +13,9 @@ namespace capcode {
 // second decimal place, an exact half going away from zero.
 std::string FormatFixed2(double value, const DecimalSeparator& separator);
 
+// FormatFixed2, appended to out.
+void AppendFixed2(std::string& out, double value, const DecimalSeparator& separator);
+
 // The line shown under the capacitor for a capacitance in microfarads, in
 // pF, nF, uF, or mF together with uF.  Nothing for a capacitance below
 // 1 pF (or not a number): then there is no new line to show.
