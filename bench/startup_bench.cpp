@@ -1,0 +1,295 @@
+// Start-up figures, measured side by side in one run on an X server of its
+// own: for capcode and for a bare Qt window (the toolkit's floor), in
+// alternating runs, the time from starting the program to its window being
+// mapped and to its first pixels being drawn, and its peak memory; then the
+// whole-process time of capcode-cli --all beside a program that only prints
+// 297 lines.  Mapping and drawing are read from X events (MapNotify on the
+// root window's children, and Damage reports), not by polling.
+//
+//   capcode_startup_bench [--runs N]
+
+#include <X11/Xlib.h>
+#include <X11/extensions/Xdamage.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double MillisecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+pid_t Spawn(const std::string& program, const std::vector<std::string>& arguments,
+            const std::string& display, bool quiet, int keepFd = -1) {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::setenv("DISPLAY", display.c_str(), 1);
+    ::unsetenv("QT_QPA_PLATFORM");
+    const int devNull = ::open("/dev/null", O_RDWR);
+    ::dup2(devNull, STDIN_FILENO);
+    ::dup2(devNull, STDOUT_FILENO);
+    if (quiet) {
+      ::dup2(devNull, STDERR_FILENO);
+    }
+    if (keepFd >= 0) {
+      ::fcntl(keepFd, F_SETFD, 0);
+    }
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(program.c_str()));
+    for (const std::string& argument : arguments) {
+      argv.push_back(const_cast<char*>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
+    ::execv(program.c_str(), argv.data());
+    ::_exit(127);
+  }
+  return pid;
+}
+
+// A private Xvfb on a display number it picks itself.
+struct Server {
+  pid_t pid = -1;
+  std::string display;
+
+  Server() {
+    std::array<int, 2> ready{};
+    if (::pipe2(ready.data(), O_CLOEXEC) != 0) {
+      return;
+    }
+    pid = Spawn("/usr/bin/Xvfb",
+                {"-displayfd", std::to_string(ready[1]), "-screen", "0", "1024x768x24", "-nolisten",
+                 "tcp", "-noreset"},
+                "", true, ready[1]);
+    ::close(ready[1]);
+    std::string number;
+    pollfd fd{ready[0], POLLIN, 0};
+    char c = 0;
+    while (::poll(&fd, 1, 10'000) > 0 && ::read(ready[0], &c, 1) == 1 && c != '\n') {
+      number.push_back(c);
+    }
+    ::close(ready[0]);
+    if (!number.empty()) {
+      display = ":" + number;
+    }
+  }
+  ~Server() {
+    if (pid > 0) {
+      ::kill(pid, SIGTERM);
+      ::waitpid(pid, nullptr, 0);
+    }
+  }
+};
+
+struct Launch {
+  double mapped = 0;  // ms from start to the window's MapNotify
+  double drawn = 0;   // ms from start to the first damage inside the window
+  long peakKiB = 0;   // VmHWM once the window has been drawn and settled
+};
+
+long PeakKiB(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("VmHWM:", 0) == 0) {
+      return std::strtol(line.c_str() + 6, nullptr, 10);
+    }
+  }
+  return 0;
+}
+
+bool WaitEvent(Display* x, XEvent& event, Clock::time_point deadline) {
+  while (XPending(x) == 0) {
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    if (left.count() <= 0) {
+      return false;
+    }
+    pollfd fd{ConnectionNumber(x), POLLIN, 0};
+    ::poll(&fd, 1, static_cast<int>(left.count()));
+  }
+  XNextEvent(x, &event);
+  return true;
+}
+
+std::optional<Launch> MeasureWindow(Display* x, int damageEvent, const std::string& program,
+                                    const std::string& display) {
+  const Window root = DefaultRootWindow(x);
+  XSelectInput(x, root, SubstructureNotifyMask);
+  const Damage damage = XDamageCreate(x, root, XDamageReportRawRectangles);
+  XSync(x, True);  // start with no events queued
+
+  Launch launch;
+  const Clock::time_point start = Clock::now();
+  const pid_t pid = Spawn(program, {}, display, true);
+  const Clock::time_point deadline = start + std::chrono::seconds(20);
+  Window window = 0;
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+  bool ok = false;
+  XEvent event;
+  while (WaitEvent(x, event, deadline)) {
+    if (event.type == MapNotify && event.xmap.event == root && window == 0 &&
+        !event.xmap.override_redirect) {
+      launch.mapped = MillisecondsSince(start);
+      window = event.xmap.window;
+      XWindowAttributes attributes;
+      XGetWindowAttributes(x, window, &attributes);
+      left = attributes.x;
+      top = attributes.y;
+      width = attributes.width;
+      height = attributes.height;
+    } else if (event.type == damageEvent + XDamageNotify && window != 0) {
+      const auto& notify = reinterpret_cast<const XDamageNotifyEvent&>(event);
+      const XRectangle& area = notify.area;
+      if (area.x < left + width && area.x + area.width > left && area.y < top + height &&
+          area.y + area.height > top) {
+        launch.drawn = MillisecondsSince(start);
+        ok = true;
+        break;
+      }
+    }
+  }
+  XDamageDestroy(x, damage);
+  XSelectInput(x, root, NoEventMask);
+  XSync(x, True);
+  if (ok) {
+    ::usleep(500'000);  // let it settle before reading its peak memory
+    launch.peakKiB = PeakKiB(pid);
+  }
+  ::kill(pid, SIGTERM);
+  ::waitpid(pid, nullptr, 0);
+  if (!ok) {
+    return std::nullopt;
+  }
+  return launch;
+}
+
+double MeasureProcess(const std::string& program, const std::vector<std::string>& arguments) {
+  const Clock::time_point start = Clock::now();
+  const pid_t pid = Spawn(program, arguments, "", false);
+  ::waitpid(pid, nullptr, 0);
+  return MillisecondsSince(start);
+}
+
+struct Summary {
+  double median = 0;
+  double minimum = 0;
+  double maximum = 0;
+};
+
+Summary Summarize(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const std::size_t n = values.size();
+  const double median = n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+  return {median, values.front(), values.back()};
+}
+
+void PrintRow(const char* what, const Summary& ours, const Summary& floor, const char* unit) {
+  std::printf("%-26s %10.2f %10.2f %10.2f   %10.2f %10.2f %10.2f   %6.3fx\n", what, ours.median,
+              ours.minimum, ours.maximum, floor.median, floor.minimum, floor.maximum,
+              ours.median / floor.median);
+  (void)unit;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int runs = 15;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc) {
+      runs = std::max(1, std::atoi(argv[++i]));
+    } else {
+      std::fprintf(stderr, "usage: capcode_startup_bench [--runs N]\n");
+      return 2;
+    }
+  }
+  const Server server;
+  if (server.display.empty()) {
+    std::fprintf(stderr, "capcode_startup_bench: Xvfb did not start\n");
+    return 1;
+  }
+  Display* x = XOpenDisplay(server.display.c_str());
+  int damageEvent = 0;
+  int damageError = 0;
+  if (x == nullptr || !XDamageQueryExtension(x, &damageEvent, &damageError)) {
+    std::fprintf(stderr, "capcode_startup_bench: no X connection with the Damage extension\n");
+    return 1;
+  }
+
+  std::vector<double> mapped[2];
+  std::vector<double> drawn[2];
+  std::vector<double> peak[2];
+  const std::string programs[2] = {CAPCODE_PROGRAM_PATH, CAPCODE_BARE_WINDOW_PATH};
+  // One warm-up launch each, so that both start with the files in the cache.
+  for (const std::string& program : programs) {
+    MeasureWindow(x, damageEvent, program, server.display);
+  }
+  for (int run = 0; run < runs; ++run) {
+    for (int which = 0; which < 2; ++which) {
+      const std::optional<Launch> launch =
+          MeasureWindow(x, damageEvent, programs[which], server.display);
+      if (!launch) {
+        std::fprintf(stderr, "capcode_startup_bench: %s showed no window\n",
+                     programs[which].c_str());
+        return 1;
+      }
+      mapped[which].push_back(launch->mapped);
+      drawn[which].push_back(launch->drawn);
+      peak[which].push_back(static_cast<double>(launch->peakKiB) / 1024.0);
+    }
+  }
+  XCloseDisplay(x);
+
+  std::vector<double> cli[2];
+  const int cliRuns = runs * 10;
+  for (int run = 0; run < cliRuns; ++run) {
+    cli[0].push_back(MeasureProcess(CAPCODE_CLI_PATH, {"--all"}));
+    cli[1].push_back(MeasureProcess(CAPCODE_PRINT_LINES_PATH, {}));
+  }
+
+  std::printf("start-up, %d alternating runs each         capcode                          floor\n",
+              runs);
+  std::printf("%-26s %10s %10s %10s   %10s %10s %10s   %7s\n", "", "median", "min", "max", "median",
+              "min", "max", "ratio");
+  const Summary mappedOurs = Summarize(mapped[0]);
+  const Summary mappedFloor = Summarize(mapped[1]);
+  const Summary peakOurs = Summarize(peak[0]);
+  const Summary peakFloor = Summarize(peak[1]);
+  const Summary cliOurs = Summarize(cli[0]);
+  const Summary cliFloor = Summarize(cli[1]);
+  PrintRow("window mapped (ms)", mappedOurs, mappedFloor, "ms");
+  PrintRow("first pixels drawn (ms)", Summarize(drawn[0]), Summarize(drawn[1]), "ms");
+  PrintRow("peak memory (MiB)", peakOurs, peakFloor, "MiB");
+  std::printf("%-26s %10.2f MiB\n", "peak memory difference", peakOurs.median - peakFloor.median);
+  std::printf(
+      "\nwhole process, %d alternating runs each   capcode-cli --all                297 lines\n",
+      cliRuns);
+  PrintRow("run time (ms)", cliOurs, cliFloor, "ms");
+
+  std::printf(
+      "\ntargets: mapping %s (%.3fx of at most 1.10x), memory %s (%+.2f MiB of at most +2), "
+      "capcode-cli %s (%.3fx of at most 1.5x)\n",
+      mappedOurs.median <= 1.10 * mappedFloor.median ? "met" : "MISSED",
+      mappedOurs.median / mappedFloor.median,
+      peakOurs.median - peakFloor.median <= 2.0 ? "met" : "MISSED",
+      peakOurs.median - peakFloor.median,
+      cliOurs.median <= 1.5 * cliFloor.median ? "met" : "MISSED", cliOurs.median / cliFloor.median);
+  return 0;
+}
