@@ -10,7 +10,7 @@ target_include_directories(capcode_gui_test_main PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(capcode_gui_test_main PUBLIC capcode_forms GTest::gtest Qt6::Widgets
                       Qt6::Test)
 
-add_executable(capcode_window_tests window_test.cpp pictures_test.cpp)
+add_executable(capcode_window_tests window_test.cpp pictures_test.cpp random_window_test.cpp)
 target_link_libraries(capcode_window_tests PRIVATE capcode_window capcode_resources
                       capcode_gui_test_main)
 target_compile_definitions(capcode_window_tests PRIVATE

@@ -88,14 +88,11 @@ class WindowDriver {
     QApplication::processEvents();
   }
 
-  bool WaitForList(const char* list) {
-    for (int i = 0; i < 20; ++i) {
-      if (QMenu* open = OpenList(); open != nullptr && open->objectName() == list) {
-        return true;
-      }
-      QTest::qWait(5);
-    }
-    return false;
+  // Lists open while the click or key is handled; a disabled one never does.
+  static bool WaitForList(const char* list) {
+    QApplication::processEvents();
+    const QMenu* open = OpenList();
+    return open != nullptr && open->objectName() == list;
   }
 
   static void CloseOpenList() {
