@@ -6,7 +6,8 @@
 #include <windows.h>
 #else
 #include <langinfo.h>
-#include <locale.h>
+
+#include <clocale>
 #endif
 
 namespace capcode {

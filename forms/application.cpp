@@ -27,7 +27,8 @@ std::string ProgramName(char** argv) {
 std::string g_programName;
 std::string g_firstWarning;  // the cause; later ones follow from it
 
-void StartupMessageHandler(QtMsgType type, const QMessageLogContext&, const QString& message) {
+void StartupMessageHandler(QtMsgType type, const QMessageLogContext& /*context*/,
+                           const QString& message) {
   if (type != QtFatalMsg) {
     if (g_firstWarning.empty()) {
       g_firstWarning = message.toStdString();

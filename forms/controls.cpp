@@ -22,7 +22,7 @@ QColor ToQColor(TColor color) {
     case TColor::System::None:
       break;
   }
-  return QColor(color.red, color.green, color.blue);
+  return {color.red, color.green, color.blue};
 }
 
 QFont ToQFont(const TFont& font) {
@@ -133,7 +133,7 @@ class ImageSurface : public QWidget {
   }
 
  protected:
-  void paintEvent(QPaintEvent*) override {
+  void paintEvent(QPaintEvent* /*event*/) override {
     QPainter painter(this);
     if (!resource_.isEmpty()) {
       if (picture_.isNull()) {

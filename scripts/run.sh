@@ -3,5 +3,5 @@
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
 capcode_install_packages "${CAPCODE_RUN_PACKAGES[@]}"
-capcode_build -DCAPCODE_WINDOW=ON
+capcode_build "$CAPCODE_BUILD" -DCAPCODE_WINDOW=ON
 exec "$CAPCODE_BUILD/window/capcode"

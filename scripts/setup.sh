@@ -43,9 +43,12 @@ capcode_ensure_locale() {
   fi
 }
 
+# Configures and builds one build folder: capcode_build FOLDER [CMAKE OPTION...]
 capcode_build() {
-  cmake -S "$CAPCODE_ROOT" -B "$CAPCODE_BUILD" -G Ninja "$@" >/dev/null
-  cmake --build "$CAPCODE_BUILD" --parallel "$(nproc)"
+  local folder="$1"
+  shift
+  cmake -S "$CAPCODE_ROOT" -B "$folder" -G Ninja "$@" >/dev/null
+  cmake --build "$folder" --parallel "$(nproc)"
 }
 
 CAPCODE_RUN_PACKAGES=(
@@ -55,5 +58,6 @@ CAPCODE_RUN_PACKAGES=(
 CAPCODE_TEST_PACKAGES=(
   "${CAPCODE_RUN_PACKAGES[@]}"
   libgtest-dev libgmock-dev libbenchmark-dev
-  locales xvfb xauth x11-utils xdotool
+  locales xvfb xauth x11-utils xdotool libx11-dev libxdamage-dev
+  clang libclang-rt-14-dev clang-tidy valgrind
 )

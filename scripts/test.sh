@@ -1,10 +1,59 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs the whole test suite.
+# Installs what is missing, builds, and runs every check: the test suite
+# again under AddressSanitizer and UndefinedBehaviorSanitizer, a bounded fuzz
+# run of capcode-cli, the benchmarks (figures only), and last the whole test
+# suite with valgrind and clang-tidy, ending with CTest's summary.
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
 capcode_install_packages "${CAPCODE_TEST_PACKAGES[@]}"
 capcode_ensure_locale hu_HU.UTF-8 hu_HU UTF-8
-capcode_build -DCAPCODE_WINDOW=ON -DCAPCODE_TESTS=ON
 
+jobs="$(nproc)"
+failed=()
+stage() {
+  local name="$1"
+  shift
+  echo
+  echo "==== $name"
+  if ! "$@"; then
+    failed+=("$name")
+  fi
+}
+
+echo "==== building"
+capcode_build "$CAPCODE_BUILD" -DCAPCODE_WINDOW=ON -DCAPCODE_TESTS=ON -DCAPCODE_GATES=ON \
+  -DCAPCODE_BENCHMARKS=ON
+capcode_build "$CAPCODE_ROOT/build-sanitize" -DCAPCODE_WINDOW=ON -DCAPCODE_TESTS=ON \
+  -DCAPCODE_GATES=OFF -DCAPCODE_BENCHMARKS=OFF -DCAPCODE_SANITIZE=address,undefined
+capcode_build "$CAPCODE_ROOT/build-fuzz" -DCMAKE_CXX_COMPILER=clang++ -DCAPCODE_FUZZ=ON \
+  -DCAPCODE_WINDOW=OFF -DCAPCODE_TESTS=OFF -DCAPCODE_BENCHMARKS=OFF \
+  -DCAPCODE_SANITIZE=address,undefined
+
+sanitized_suite() {
+  cd "$CAPCODE_ROOT/build-sanitize" &&
+    ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1 \
+      LSAN_OPTIONS="suppressions=$CAPCODE_ROOT/tests/sanitizer/lsan.supp:print_suppressions=0" \
+      UBSAN_OPTIONS=print_stacktrace=1 \
+      ctest --output-on-failure --parallel "$jobs"
+}
+fuzzing() {
+  cd "$CAPCODE_ROOT/build-fuzz" && ctest --output-on-failure
+}
+benchmarks() {
+  "$CAPCODE_BUILD/bench/capcode_core_bench" --benchmark_min_time=0.2 &&
+    "$CAPCODE_BUILD/bench/capcode_startup_bench" --runs 10
+}
+
+stage "test suite under AddressSanitizer and UndefinedBehaviorSanitizer" sanitized_suite
+stage "fuzzing capcode-cli" fuzzing
+stage "benchmarks (figures, not pass or fail)" benchmarks
+
+echo
+if [ "${#failed[@]}" -gt 0 ]; then
+  printf 'FAILED: %s\n' "${failed[@]}"
+fi
+echo "==== test suite, valgrind and clang-tidy"
 cd "$CAPCODE_BUILD"
-ctest --output-on-failure --parallel "$(nproc)"
+suite=0
+ctest --output-on-failure --parallel "$jobs" || suite=$?
+[ "$suite" -eq 0 ] && [ "${#failed[@]}" -eq 0 ]

@@ -99,7 +99,9 @@ class RandomUser {
   }
 
  private:
-  std::size_t Pick(std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random_); }
+  std::size_t Pick(std::size_t n) {
+    return std::uniform_int_distribution<std::size_t>(0, n - 1)(random_);
+  }
 
   // A key for the open list; K in "MENÜ" would end the run, so not that one.
   Qt::Key KeyInList() {

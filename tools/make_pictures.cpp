@@ -178,24 +178,32 @@ constexpr std::array<const char*, 16> kGlyph2 = {
     "...##...", "..##....", ".##.....", "##......", "##......", "##......", "########", "########"};
 
 // Palette index per pixel, or -1 for transparent.
-std::array<std::array<int, 32>, 32> IconPixels() {
-  std::array<std::array<int, 32>, 32> pixels{};
+using IconGrid = std::array<std::array<int, 32>, 32>;
+
+int& At(IconGrid& grid, int x, int y) {
+  return grid[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
+}
+
+int At(const IconGrid& grid, int x, int y) {
+  return grid[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
+}
+
+IconGrid IconPixels() {
+  IconGrid pixels{};
   for (auto& row : pixels) {
     row.fill(-1);
   }
   for (int y = 5; y <= 26; ++y) {
     for (int x = 1; x <= 30; ++x) {
       const bool end = x <= 5 || x >= 26;
-      pixels[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] =
-          end ? kLightGreyIndex : kMaroonIndex;
+      At(pixels, x, y) = end ? kLightGreyIndex : kMaroonIndex;
     }
   }
   auto stamp = [&](const std::array<const char*, 16>& glyph, int left) {
     for (int row = 0; row < 16; ++row) {
       for (int column = 0; column < 8; ++column) {
         if (glyph[static_cast<std::size_t>(row)][column] == '#') {
-          pixels[static_cast<std::size_t>(8 + row)][static_cast<std::size_t>(left + column)] =
-              kWhiteIndex;
+          At(pixels, left + column, 8 + row) = kWhiteIndex;
         }
       }
     }
@@ -213,7 +221,7 @@ QImage IconImage() {
   image.setColorTable(table);
   for (int y = 0; y < 32; ++y) {
     for (int x = 0; x < 32; ++x) {
-      const int index = pixels[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
+      const int index = At(pixels, x, y);
       image.setPixel(x, y, static_cast<uint>(index < 0 ? 0 : index));
     }
   }
@@ -271,16 +279,15 @@ QByteArray IconFile() {
   }
   for (int y = 31; y >= 0; --y) {  // rows bottom-up
     for (int x = 0; x < 32; x += 2) {
-      const auto& row = pixels[static_cast<std::size_t>(y)];
-      const int high = std::max(row[static_cast<std::size_t>(x)], 0);
-      const int low = std::max(row[static_cast<std::size_t>(x + 1)], 0);
+      const int high = std::max(At(pixels, x, y), 0);
+      const int low = std::max(At(pixels, x + 1, y), 0);
       out.append(static_cast<char>((high << 4) | low));
     }
   }
   for (int y = 31; y >= 0; --y) {
     std::uint32_t bits = 0;
     for (int x = 0; x < 32; ++x) {
-      if (pixels[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] < 0) {
+      if (At(pixels, x, y) < 0) {
         bits |= 1u << (31 - x);
       }
     }

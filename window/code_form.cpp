@@ -140,7 +140,7 @@ void TCodeForm::DrawCapacitor() {
 
 void TCodeForm::Sav2Click(forms::TObject& sender) {
   // The item is told by its identity: its caption may carry a key mark.
-  const auto item = std::find(letterItems_.begin(), letterItems_.end(), &sender);
+  auto* const item = std::find(letterItems_.begin(), letterItems_.end(), &sender);
   if (item == letterItems_.end()) {
     return;
   }
@@ -150,7 +150,7 @@ void TCodeForm::Sav2Click(forms::TObject& sender) {
 }
 
 void TCodeForm::Sav3Click(forms::TObject& sender) {
-  const auto item = std::find(digitItems_.begin(), digitItems_.end(), &sender);
+  auto* const item = std::find(digitItems_.begin(), digitItems_.end(), &sender);
   if (item == digitItems_.end()) {
     return;
   }
