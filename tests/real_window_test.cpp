@@ -26,8 +26,8 @@ std::string Trimmed(std::string text) {
 TEST(RealWindow, OpensNamedAndEndsOnKilepesFromTheKeyboard) {
   const test_support::Xvfb server;
   ASSERT_FALSE(server.Display().empty()) << "Xvfb did not start";
-  const std::vector<std::pair<std::string, std::optional<std::string>>> display = {
-      {"DISPLAY", server.Display()}, {"QT_QPA_PLATFORM", std::nullopt}};
+  const test_support::Environment display = {{"DISPLAY", server.Display()},
+                                             {"QT_QPA_PLATFORM", std::nullopt}};
 
   test_support::ChildProcess program(CAPCODE_PROGRAM_PATH, {}, display);
   const ProcessResult found = RunProcess(

@@ -1,6 +1,7 @@
 #include "window/code_form.hpp"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 
 #include "decoding/decimal_separator.hpp"
@@ -29,6 +30,18 @@ constexpr bool NamesFollowTheTable() {
   return true;
 }
 static_assert(NamesFollowTheTable());
+
+// The table row of the item that was clicked.  Items are told apart by their
+// identity, never by caption: a caption may carry an access-key mark.
+template <std::size_t N>
+std::optional<std::size_t> RowOf(const std::array<forms::TMenuItem*, N>& items,
+                                 const forms::TObject& sender) {
+  const auto* const item = std::find(items.begin(), items.end(), &sender);
+  if (item == items.end()) {
+    return std::nullopt;
+  }
+  return static_cast<std::size_t>(item - items.begin());
+}
 
 constexpr int kClientWidth = 356;
 constexpr int kClientHeight = 421;
@@ -139,24 +152,17 @@ void TCodeForm::DrawCapacitor() {
 }
 
 void TCodeForm::Sav2Click(forms::TObject& sender) {
-  // The item is told by its identity: its caption may carry a key mark.
-  auto* const item = std::find(letterItems_.begin(), letterItems_.end(), &sender);
-  if (item == letterItems_.end()) {
-    return;
+  if (const std::optional<std::size_t> row = RowOf(letterItems_, sender)) {
+    selection_.ChooseLetter(capcode::LetterCodes[*row].character);
+    ShowSelection();
   }
-  const auto row = static_cast<std::size_t>(item - letterItems_.begin());
-  selection_.ChooseLetter(capcode::LetterCodes[row].character);
-  ShowSelection();
 }
 
 void TCodeForm::Sav3Click(forms::TObject& sender) {
-  auto* const item = std::find(digitItems_.begin(), digitItems_.end(), &sender);
-  if (item == digitItems_.end()) {
-    return;
+  if (const std::optional<std::size_t> row = RowOf(digitItems_, sender)) {
+    selection_.ChooseDigit(capcode::DigitFactor[*row].digit);
+    ShowSelection();
   }
-  const auto row = static_cast<std::size_t>(item - digitItems_.begin());
-  selection_.ChooseDigit(capcode::DigitFactor[row].digit);
-  ShowSelection();
 }
 
 void TCodeForm::ClearClick(forms::TObject& /*sender*/) {

@@ -11,28 +11,24 @@
 #include <stdexcept>
 
 namespace capcode::test_support {
+namespace {
 
-ProcessResult RunProcess(
-    const std::string& program, const std::vector<std::string>& arguments,
-    const std::vector<std::pair<std::string, std::optional<std::string>>>& environment,
-    std::chrono::milliseconds timeout) {
-  std::array<int, 2> outPipe{};
-  std::array<int, 2> errPipe{};
-  if (::pipe2(outPipe.data(), O_CLOEXEC) != 0 || ::pipe2(errPipe.data(), O_CLOEXEC) != 0) {
-    throw std::runtime_error("pipe failed");
-  }
+// Forks and, in the child, sets up the environment and the standard streams
+// (input from /dev/null; output to outFd where given, else /dev/null; errors
+// to errFd where given, else inherited) and runs the program.
+pid_t Start(const std::string& program, const std::vector<std::string>& arguments,
+            const Environment& environment, int outFd, int errFd, int keepFd) {
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>(program.c_str()));
   for (const std::string& argument : arguments) {
     argv.push_back(const_cast<char*>(argument.c_str()));
   }
   argv.push_back(nullptr);
-
-  const pid_t child = ::fork();
-  if (child < 0) {
+  const pid_t pid = ::fork();
+  if (pid < 0) {
     throw std::runtime_error("fork failed");
   }
-  if (child == 0) {
+  if (pid == 0) {
     for (const auto& [name, value] : environment) {
       if (value) {
         ::setenv(name.c_str(), value->c_str(), 1);
@@ -40,13 +36,31 @@ ProcessResult RunProcess(
         ::unsetenv(name.c_str());
       }
     }
-    const int devNull = ::open("/dev/null", O_RDONLY);
+    const int devNull = ::open("/dev/null", O_RDWR);
     ::dup2(devNull, STDIN_FILENO);
-    ::dup2(outPipe[1], STDOUT_FILENO);
-    ::dup2(errPipe[1], STDERR_FILENO);
+    ::dup2(outFd >= 0 ? outFd : devNull, STDOUT_FILENO);
+    if (errFd >= 0) {
+      ::dup2(errFd, STDERR_FILENO);
+    }
+    if (keepFd >= 0) {
+      ::fcntl(keepFd, F_SETFD, 0);  // stays open across exec
+    }
     ::execv(program.c_str(), argv.data());
     ::_exit(127);
   }
+  return pid;
+}
+
+}  // namespace
+
+ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& arguments,
+                         const Environment& environment, std::chrono::milliseconds timeout) {
+  std::array<int, 2> outPipe{};
+  std::array<int, 2> errPipe{};
+  if (::pipe2(outPipe.data(), O_CLOEXEC) != 0 || ::pipe2(errPipe.data(), O_CLOEXEC) != 0) {
+    throw std::runtime_error("pipe failed");
+  }
+  const pid_t child = Start(program, arguments, environment, outPipe[1], errPipe[1], -1);
   ::close(outPipe[1]);
   ::close(errPipe[1]);
 
@@ -95,42 +109,9 @@ ProcessResult RunProcess(
   return result;
 }
 
-}  // namespace capcode::test_support
-
-namespace capcode::test_support {
-
-ChildProcess::ChildProcess(
-    const std::string& program, const std::vector<std::string>& arguments,
-    const std::vector<std::pair<std::string, std::optional<std::string>>>& environment,
-    int keepFd) {
-  std::vector<char*> argv;
-  argv.push_back(const_cast<char*>(program.c_str()));
-  for (const std::string& argument : arguments) {
-    argv.push_back(const_cast<char*>(argument.c_str()));
-  }
-  argv.push_back(nullptr);
-  pid_ = ::fork();
-  if (pid_ < 0) {
-    throw std::runtime_error("fork failed");
-  }
-  if (pid_ == 0) {
-    for (const auto& [name, value] : environment) {
-      if (value) {
-        ::setenv(name.c_str(), value->c_str(), 1);
-      } else {
-        ::unsetenv(name.c_str());
-      }
-    }
-    const int devNull = ::open("/dev/null", O_RDWR);
-    ::dup2(devNull, STDIN_FILENO);
-    ::dup2(devNull, STDOUT_FILENO);
-    if (keepFd >= 0) {
-      ::fcntl(keepFd, F_SETFD, 0);  // stays open across exec
-    }
-    ::execv(program.c_str(), argv.data());
-    ::_exit(127);
-  }
-}
+ChildProcess::ChildProcess(const std::string& program, const std::vector<std::string>& arguments,
+                           const Environment& environment, int keepFd)
+    : pid_(Start(program, arguments, environment, -1, -1, keepFd)) {}
 
 ChildProcess::~ChildProcess() {
   // Asked to end first, so that a server can remove its sockets and locks.

@@ -7,6 +7,10 @@
 
 namespace capcode::test_support {
 
+// Variables to add to (or, with nothing as value, remove from) a child's
+// environment.
+using Environment = std::vector<std::pair<std::string, std::optional<std::string>>>;
+
 struct ProcessResult {
   int exitStatus = -1;  // -1 when the process did not exit normally
   int signal = 0;       // the signal that ended it, if any
@@ -18,22 +22,16 @@ struct ProcessResult {
 // Runs program with arguments, with the given variables added to (or, with
 // nothing as value, removed from) the environment, feeding no input, and
 // collects its output.  A process still running after timeout is killed.
-ProcessResult RunProcess(
-    const std::string& program, const std::vector<std::string>& arguments,
-    const std::vector<std::pair<std::string, std::optional<std::string>>>& environment = {},
-    std::chrono::milliseconds timeout = std::chrono::seconds(20));
-
-}  // namespace capcode::test_support
-
-namespace capcode::test_support {
+ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& arguments,
+                         const Environment& environment = {},
+                         std::chrono::milliseconds timeout = std::chrono::seconds(20));
 
 // A program started in the background, with its output discarded; killed
 // when the object goes if it is still running.
 class ChildProcess {
  public:
   ChildProcess(const std::string& program, const std::vector<std::string>& arguments,
-               const std::vector<std::pair<std::string, std::optional<std::string>>>& environment,
-               int keepFd = -1);
+               const Environment& environment, int keepFd = -1);
   ~ChildProcess();
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;

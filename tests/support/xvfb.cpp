@@ -20,7 +20,7 @@ Xvfb::Xvfb(int width, int height) {
       std::vector<std::string>{"-displayfd", std::to_string(ready[1]), "-screen", "0",
                                std::to_string(width) + "x" + std::to_string(height) + "x24",
                                "-nolisten", "tcp", "-noreset"},
-      std::vector<std::pair<std::string, std::optional<std::string>>>{}, ready[1]);
+      Environment{}, ready[1]);
   ::close(ready[1]);
   std::string number;
   pollfd fd{ready[0], POLLIN, 0};
