@@ -10,6 +10,8 @@
 namespace forms {
 namespace {
 
+CAPCODE_PRINT_ROWS_BY_NAME
+
 using Captions = std::vector<std::string>;
 
 struct KeysCase {

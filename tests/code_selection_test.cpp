@@ -10,6 +10,8 @@
 namespace capcode {
 namespace {
 
+CAPCODE_PRINT_ROWS_BY_NAME
+
 // One user action: 'L' chooses a letter, 'D' a digit, 'C' clears.
 struct Action {
   char kind;

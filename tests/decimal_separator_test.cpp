@@ -13,6 +13,8 @@
 namespace capcode {
 namespace {
 
+CAPCODE_PRINT_ROWS_BY_NAME
+
 struct SettingCase {
   const char* name;
   std::optional<std::string> setting;

@@ -13,6 +13,8 @@
 namespace capcode {
 namespace {
 
+CAPCODE_PRINT_ROWS_BY_NAME
+
 struct TableRow {
   char character;
   const char* decimal;

@@ -13,6 +13,8 @@
 namespace capcode {
 namespace {
 
+CAPCODE_PRINT_ROWS_BY_NAME
+
 using test_support::WindowDriver;
 
 QColor Face() { return QApplication::palette().color(QPalette::Button); }

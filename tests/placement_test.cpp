@@ -9,6 +9,8 @@
 namespace forms {
 namespace {
 
+CAPCODE_PRINT_ROWS_BY_NAME
+
 struct CenterCase {
   const char* name;
   TSize desktop;

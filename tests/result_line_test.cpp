@@ -16,6 +16,8 @@
 namespace capcode {
 namespace {
 
+CAPCODE_PRINT_ROWS_BY_NAME
+
 const DecimalSeparator kStop = DecimalSeparator::FromSetting(".");
 const DecimalSeparator kComma = DecimalSeparator::FromSetting(",");
 

@@ -19,6 +19,8 @@
 namespace capcode {
 namespace {
 
+CAPCODE_PRINT_ROWS_BY_NAME
+
 using test_support::WindowDriver;
 
 QStringList Captions(const QList<QAction*>& actions) {

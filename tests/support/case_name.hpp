@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -15,3 +16,12 @@ struct CaseName {
 };
 
 }  // namespace capcode::test_support
+
+// Placed in a test file's namespace, makes gtest print a table row as its
+// name instead of its bytes.
+#define CAPCODE_PRINT_ROWS_BY_NAME                                 \
+  template <class Row>                                             \
+    requires requires(const Row& row) { row.name; }                \
+  [[maybe_unused]] void PrintTo(const Row& row, std::ostream* os) { \
+    *os << row.name;                                               \
+  }
