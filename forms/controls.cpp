@@ -129,6 +129,7 @@ class ImageSurface : public QWidget {
   void SetResource(const QString& resource) {
     resource_ = resource;
     picture_ = QImage();
+    decoded_ = false;
     update();
   }
 
@@ -136,9 +137,10 @@ class ImageSurface : public QWidget {
   void paintEvent(QPaintEvent* /*event*/) override {
     QPainter painter(this);
     if (!resource_.isEmpty()) {
-      if (picture_.isNull()) {
-        QImageReader reader(resource_);
-        picture_ = reader.read();
+      if (!decoded_) {
+        // Once only: a picture that does not decode stays empty.
+        picture_ = QImageReader(resource_).read();
+        decoded_ = true;
       }
       painter.drawImage(QPoint(0, 0), picture_);
     } else if (!bitmap_.isNull()) {
@@ -150,6 +152,7 @@ class ImageSurface : public QWidget {
   QImage bitmap_;
   QString resource_;
   QImage picture_;
+  bool decoded_ = false;
 };
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
