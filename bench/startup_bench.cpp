@@ -6,7 +6,9 @@
 // 297 lines.  Mapping and drawing are read from X events (MapNotify on the
 // root window's children, and Damage reports), not by polling.
 //
-//   capcode_startup_bench [--runs N]
+//   capcode_startup_bench [--runs N] [--program PATH]
+//
+// --program measures another build of the window program in capcode's place.
 
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
@@ -170,7 +172,7 @@ std::optional<Launch> MeasureWindow(Display* x, int damageEvent, const std::stri
   XSelectInput(x, root, NoEventMask);
   XSync(x, True);
   if (ok) {
-    ::usleep(500'000);  // let it settle before reading its peak memory
+    ::usleep(200'000);  // let it settle before reading its peak memory
     launch.peakKiB = PeakKiB(pid);
   }
   ::kill(pid, SIGTERM);
@@ -212,11 +214,14 @@ void PrintRow(const char* what, const Summary& ours, const Summary& floor, const
 
 int main(int argc, char** argv) {
   int runs = 15;
+  std::string program = CAPCODE_PROGRAM_PATH;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc) {
       runs = std::max(1, std::atoi(argv[++i]));
+    } else if (std::strcmp(argv[i], "--program") == 0 && i + 1 < argc) {
+      program = argv[++i];
     } else {
-      std::fprintf(stderr, "usage: capcode_startup_bench [--runs N]\n");
+      std::fprintf(stderr, "usage: capcode_startup_bench [--runs N] [--program PATH]\n");
       return 2;
     }
   }
@@ -236,7 +241,7 @@ int main(int argc, char** argv) {
   std::vector<double> mapped[2];
   std::vector<double> drawn[2];
   std::vector<double> peak[2];
-  const std::string programs[2] = {CAPCODE_PROGRAM_PATH, CAPCODE_BARE_WINDOW_PATH};
+  const std::string programs[2] = {program, CAPCODE_BARE_WINDOW_PATH};
   // One warm-up launch each, so that both start with the files in the cache.
   for (const std::string& program : programs) {
     MeasureWindow(x, damageEvent, program, server.display);

@@ -41,7 +41,7 @@ fuzzing() {
 }
 benchmarks() {
   "$CAPCODE_BUILD/bench/capcode_core_bench" --benchmark_min_time=0.2 &&
-    "$CAPCODE_BUILD/bench/capcode_startup_bench" --runs 10
+    "$CAPCODE_BUILD/bench/capcode_startup_bench" --runs 20
 }
 
 stage "test suite under AddressSanitizer and UndefinedBehaviorSanitizer" sanitized_suite
