@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "decoding/code.hpp"
 #include "decoding/letter_codes.hpp"
 #include "tests/support/case_name.hpp"
 #include "tests/support/scoped_env.hpp"
@@ -161,15 +163,34 @@ TEST(MainWindow, LowercaseItemsAreReachedWithArrowKeys) {
   WindowDriver driver;
   driver.Key(Qt::Key_1, Qt::AltModifier);
   ASSERT_TRUE(driver.WaitForList("ka1"));
-  // Down to the second item, "a", and choose it.
-  driver.Key(Qt::Key_Down);
-  if (driver.OpenList()->activeAction() == nullptr ||
-      driver.OpenList()->activeAction()->objectName() == "A1") {
+  // Down to the second item, "a" (the list may open with nothing or with
+  // the first item highlighted), and choose it.
+  for (int step = 0; step < 3; ++step) {
+    const QAction* active = driver.OpenList()->activeAction();
+    if (active != nullptr && active->objectName() == "a2") {
+      break;
+    }
     driver.Key(Qt::Key_Down);
   }
   ASSERT_EQ(driver.OpenList()->activeAction()->objectName(), "a2");
   driver.Key(Qt::Key_Return);
   EXPECT_EQ(driver.Text("Label4"), "a");
+}
+
+TEST(MainWindow, EveryResultLineFitsItsLabel) {
+  WindowDriver driver;
+  auto* label = driver.Find<QLabel>("Label1");
+  const QFontMetrics metrics(label->font());
+  for (const LetterCode& letter : LetterCodes) {
+    for (int digit = 1; digit <= 9; ++digit) {
+      for (const char* separator : {".", ","}) {
+        const QString line = QString::fromStdString(
+            DecodeLine({letter, digit}, DecimalSeparator::FromSetting(separator)));
+        EXPECT_LE(metrics.horizontalAdvance(line), label->width()) << line.toStdString();
+      }
+    }
+  }
+  EXPECT_LE(metrics.height(), label->height());
 }
 
 struct ExitCase {
