@@ -137,19 +137,4 @@ std::vector<std::string> AssignAccessKeys(const std::vector<std::string>& captio
   return result;
 }
 
-std::string StripAccessKey(const std::string& caption) {
-  std::string plain;
-  for (std::size_t i = 0; i < caption.size(); ++i) {
-    if (caption[i] == kAccessKeyMark) {
-      if (i + 1 < caption.size() && caption[i + 1] == kAccessKeyMark) {
-        plain.push_back(kAccessKeyMark);
-        ++i;
-      }
-      continue;
-    }
-    plain.push_back(caption[i]);
-  }
-  return plain;
-}
-
 }  // namespace forms

@@ -18,7 +18,4 @@ inline constexpr char kAccessKeyMark = '&';
 // skipped.  Captions are UTF-8.
 std::vector<std::string> AssignAccessKeys(const std::vector<std::string>& captions);
 
-// The caption without its access-key mark, as it reads on screen.
-std::string StripAccessKey(const std::string& caption);
-
 }  // namespace forms

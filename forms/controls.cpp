@@ -87,7 +87,6 @@ void TLabel::SetFont(const TFont& font) {
 }
 
 void TLabel::SetColor(TColor color) {
-  color_ = color;
   QPalette palette = Widget()->palette();
   palette.setColor(QPalette::Window, ToQColor(color));
   Widget()->setPalette(palette);

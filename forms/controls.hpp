@@ -48,7 +48,6 @@ class TLabel : public TControl {
 
  private:
   void FitToText();
-  TColor color_ = clBtnFace;
   bool transparent_ = false;
   bool autoSize_ = true;
 };

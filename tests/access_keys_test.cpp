@@ -62,11 +62,5 @@ TEST(AccessKeys, LetterListGivesUppercaseTheirLetterAndLowercaseNone) {
   }
 }
 
-TEST(AccessKeys, StrippingGivesTheTextOnScreen) {
-  EXPECT_EQ(StripAccessKey("&Törlés"), "Törlés");
-  EXPECT_EQ(StripAccessKey("Fish && &Chips"), "Fish & Chips");
-  EXPECT_EQ(StripAccessKey("plain"), "plain");
-}
-
 }  // namespace
 }  // namespace forms
