@@ -5,31 +5,33 @@
 
 #include "forms/colors.hpp"
 #include "forms/font.hpp"
+#include "forms/form.hpp"
 #include "forms/object.hpp"
 
-class QWidget;
-
 namespace forms {
-
-class TForm;
 
 // A control placed at a fixed position in its form's client area.  Controls
 // created later are painted over those created earlier.
 class TControl : public TObject {
  public:
+  ~TControl() override;
+
   void SetBounds(int left, int top, int width, int height);
   int Left() const;
   int Top() const;
   int Width() const;
   int Height() const;
 
+  // The window system's side of the control; each backend defines it.
+  struct Impl;
+
  protected:
-  TControl(std::string name, QWidget* widget);
-  QWidget* Widget() const { return widget_; }
-  static QWidget* ClientOf(TForm& owner);
+  TControl(std::string name, std::unique_ptr<Impl> impl);
+  Impl& Native() const { return *impl_; }
+  static TForm::Impl& FormOf(TForm& owner) { return *owner.impl_; }
 
  private:
-  QWidget* widget_;  // owned by the form's client area
+  std::unique_ptr<Impl> impl_;
 };
 
 // One line of text drawn from the top-left corner of its box.
@@ -45,11 +47,6 @@ class TLabel : public TControl {
   void SetTransparent(bool transparent);
   // With automatic sizing on, the box follows the text, keeping left and top.
   void SetAutoSize(bool autoSize);
-
- private:
-  void FitToText();
-  bool transparent_ = false;
-  bool autoSize_ = true;
 };
 
 struct TPen {
@@ -60,7 +57,7 @@ struct TBrush {
   TColor Color = clWhite;
 };
 
-class ImageSurface;
+class TImage;
 
 // Drawing on an image's bitmap.
 class TCanvas {
@@ -74,8 +71,8 @@ class TCanvas {
 
  private:
   friend class TImage;
-  explicit TCanvas(ImageSurface& surface) : surface_(surface) {}
-  ImageSurface& surface_;
+  explicit TCanvas(TImage& image) : image_(image) {}
+  TImage& image_;
 };
 
 // A picture, either drawn through its canvas or loaded from the program's
@@ -94,7 +91,13 @@ class TImage : public TControl {
   void LoadPictureFromResource(const std::string& resource);
 
  private:
-  ImageSurface* surface_;
+  friend class TCanvas;
+  // The backend's part of the canvas: the bitmap exists, an area of it takes
+  // one colour (resolved now, for system colours), and the control repaints.
+  void EnsureBitmap();
+  void FillBitmap(int left, int top, int width, int height, TColor color);
+  void BitmapChanged();
+
   std::unique_ptr<TCanvas> canvas_;
 };
 

@@ -7,12 +7,9 @@
 #include "forms/font.hpp"
 #include "forms/object.hpp"
 
-class QWidget;
-
 namespace forms {
 
 class TMainMenu;
-class FormWindow;
 class TForm;
 
 // Creates a form owned by the caller and runs its creation, as
@@ -39,9 +36,12 @@ class TForm : public TObject {
   void SetPosition(TPosition position) { position_ = position; }
   TPosition Position() const { return position_; }
   void SetColor(TColor color);
+  TColor Color() const { return color_; }
   // The font of the client area; controls without a font of their own use it.
   void SetFont(const TFont& font);
+  const TFont& Font() const { return font_; }
   void SetMenu(TMainMenu& menu);
+  TMainMenu* Menu() const { return menu_; }
   // Runs once, when the form has been created and before it is first shown.
   void SetOnCreate(TNotifyEvent handler) { onCreate_ = std::move(handler); }
   // Runs when the system announces a change of its regional settings.
@@ -51,24 +51,28 @@ class TForm : public TObject {
   // Closes the window; closing the main window ends the program.
   void Close();
 
+  // The window system's side of the form; each backend defines it.
+  struct Impl;
+
  private:
   friend class TApplication;
   friend class TControl;
+  friend class TMainMenu;
+  friend class TMenuItem;
   template <class Form>
   friend std::unique_ptr<Form> MakeForm();
-  friend class FormWindow;
   // Finishes creation: access keys for the menu bar, then the creation event.
   void Created();
-  void FirstShown();
   void RegionalSettingsChanged();
+  // The backend's part of SetMenu and of creation.
+  void AttachMenu();
   void ApplyClientSize();
-  QWidget* Window() const;
-  QWidget* Client() const { return client_; }
 
-  FormWindow* window_;
-  QWidget* client_;
+  std::unique_ptr<Impl> impl_;
   TMainMenu* menu_ = nullptr;
   TPosition position_ = TPosition::poDesigned;
+  TColor color_ = clBtnFace;
+  TFont font_;
   int clientWidth_ = 0;
   int clientHeight_ = 0;
   TNotifyEvent onCreate_;

@@ -6,10 +6,6 @@
 
 #include "forms/object.hpp"
 
-class QAction;
-class QMenu;
-class QMenuBar;
-
 namespace forms {
 
 class TForm;
@@ -31,6 +27,10 @@ class TMenuItem : public TObject {
   // A disabled item is greyed; a disabled bar item does not open its list,
   // while the items inside keep their own state.
   void SetEnabled(bool enabled);
+  bool IsSeparator() const { return caption_ == "-"; }
+  // The item whose list holds this one; the bar's items have the menu's root.
+  TMenuItem* Parent() const { return parent_; }
+  bool IsBarItem() const { return parent_ != nullptr && parent_->parent_ == nullptr; }
 
   std::size_t Count() const { return items_.size(); }
   TMenuItem& Item(std::size_t index) { return *items_.at(index); }
@@ -38,12 +38,22 @@ class TMenuItem : public TObject {
   void SetOnClick(TNotifyEvent handler) { onClick_ = std::move(handler); }
   // What a click on the item does.
   void Click();
+  // Gives the items of this item's list their access keys; the backends
+  // call it each time the list is about to open.
+  void AssignAccessKeys();
+
+  // The window system's side of the item; each backend defines it.
+  struct Impl;
 
  private:
   friend class TMainMenu;
+  friend class TForm;
   TMenuItem(std::string name, std::string caption, TMenuItem* parent, TMainMenu& menu);
-  // Gives the items of this item's list their access keys.
-  void AssignAccessKeys();
+  // The backend's part: the item appears in its bar or list, and follows
+  // changes of its caption and state.
+  void CreateNative();
+  void CaptionChanged();
+  void EnabledChanged();
 
   std::string caption_;
   bool enabled_ = true;
@@ -51,8 +61,7 @@ class TMenuItem : public TObject {
   TMainMenu& menu_;
   std::vector<std::unique_ptr<TMenuItem>> items_;
   TNotifyEvent onClick_;
-  QAction* action_ = nullptr;  // the item as it appears in its bar or list
-  QMenu* list_ = nullptr;      // for bar items: the list they open
+  std::unique_ptr<Impl> impl_;
 };
 
 // The menu bar of a form; Items() holds the bar's items.
@@ -65,10 +74,13 @@ class TMainMenu : public TObject {
   // Gives the bar's items their access keys.
   void AssignBarAccessKeys() { root_->AssignAccessKeys(); }
 
+  // The window system's side of the menu bar; each backend defines it.
+  struct Impl;
+
  private:
   friend class TMenuItem;
   friend class TForm;
-  QMenuBar* bar_;
+  std::unique_ptr<Impl> impl_;
   std::unique_ptr<TMenuItem> root_;
 };
 

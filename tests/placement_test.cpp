@@ -56,6 +56,12 @@ INSTANTIATE_TEST_SUITE_P(
                       TaskbarCase{"DigitsStay", "Kod2Cap", "Kod2cap"},
                       TaskbarCase{"UnicodeLetters", "ÉRTÉK.exe", "Érték"},
                       TaskbarCase{"UnicodeFirstStays", "éRTÉK", "érték"},
+                      TaskbarCase{"HungarianDoubleAcute", "ŐRZŐ.EXE", "Őrző"},
+                      TaskbarCase{"LatinExtendedOddPairs", "ĽUBOŠ", "Ľuboš"},
+                      TaskbarCase{"Cyrillic", "КОД.exe", "Код"},
+                      TaskbarCase{"Greek", "ΆΛΦΑ", "Άλφα"},
+                      TaskbarCase{"InvalidBytesKept", "A\xFF\xC3" "B", "A\xFF\xC3" "b"},
+                      TaskbarCase{"DotInFolderOnly", "/opt/cap.code/CAPCODE", "Capcode"},
                       TaskbarCase{"Empty", "", ""}),
     capcode::test_support::CaseName{});
 

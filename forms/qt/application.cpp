@@ -9,7 +9,7 @@
 #include <string>
 
 #include "forms/placement.hpp"
-#include "forms/qt_support.hpp"
+#include "forms/qt/private.hpp"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -118,7 +118,7 @@ int TApplication::Run() {
   if (main == nullptr) {
     return 0;
   }
-  QWidget* window = main->Window();
+  QWidget* window = main->impl_->window;
   window->setWindowIconText(QApplication::applicationName());
   switch (StartupShowState()) {
     case ShowState::Maximized:
