@@ -1,0 +1,166 @@
+#include "forms/application.hpp"
+
+#include <string>
+
+#include "forms/placement.hpp"
+#include "forms/win32/private.hpp"
+
+namespace forms {
+namespace {
+
+std::string ExecutablePath() {
+  std::wstring path(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD length =
+        GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (length == 0) {
+      return "capcode";
+    }
+    if (length < path.size()) {
+      path.resize(length);
+      return Narrow(path);
+    }
+    path.resize(path.size() * 2);
+  }
+}
+
+// The owner window: it never shows a client area of its own, but carries the
+// program's name (and icon) in the taskbar, where the forms it owns do not
+// appear.  Activating it (from the taskbar) hands the focus to the main form.
+LRESULT CALLBACK OwnerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_SETFOCUS:
+      if (HWND main = Application().main; main != nullptr && IsWindowVisible(main) != FALSE) {
+        SetFocus(main);
+        return 0;
+      }
+      break;
+    case WM_CLOSE:
+      // Closing from the taskbar closes the main form, which ends the program.
+      if (HWND main = Application().main; main != nullptr) {
+        SendMessageW(main, WM_CLOSE, 0, 0);
+        return 0;
+      }
+      break;
+    default:
+      break;
+  }
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+
+HWND CreateOwnerWindow(const std::wstring& taskbarText) {
+  WNDCLASSEXW windowClass{};
+  windowClass.cbSize = sizeof windowClass;
+  windowClass.lpfnWndProc = &OwnerProc;
+  windowClass.hInstance = GetModuleHandleW(nullptr);
+  windowClass.hIcon = Application().icon;
+  windowClass.hIconSm = Application().smallIcon;
+  windowClass.lpszClassName = kApplicationClass;
+  RegisterClassExW(&windowClass);
+  // Zero size at the screen's centre, like the forms, so that minimising
+  // and restoring animate from there.
+  return CreateWindowExW(0, kApplicationClass, taskbarText.c_str(),
+                         WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
+                         GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0,
+                         0, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+}
+
+HICON LoadProgramIcon(int size) {
+  return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), L"MAINICON", IMAGE_ICON, size,
+                                       size, LR_DEFAULTCOLOR | LR_SHARED));
+}
+
+// The show state the start command asks for: maximised, minimised or normal.
+int StartupShowCommand() {
+  STARTUPINFOW info{};
+  info.cb = sizeof info;
+  GetStartupInfoW(&info);
+  if ((info.dwFlags & STARTF_USESHOWWINDOW) != 0) {
+    switch (info.wShowWindow) {
+      case SW_SHOWMAXIMIZED:
+        return SW_SHOWMAXIMIZED;
+      case SW_SHOWMINIMIZED:
+      case SW_SHOWMINNOACTIVE:
+      case SW_MINIMIZE:
+      case SW_FORCEMINIMIZE:
+        return SW_SHOWMINNOACTIVE;
+      default:
+        break;
+    }
+  }
+  return SW_SHOWNORMAL;
+}
+
+}  // namespace
+
+struct TApplication::Toolkit {
+  bool initialized = false;
+};
+
+TApplication::TApplication(int& argc, char** argv)
+    : argc_(argc), argv_(argv), toolkit_(std::make_unique<Toolkit>()) {}
+
+TApplication::~TApplication() {
+  forms_.clear();
+  if (Application().owner != nullptr) {
+    DestroyWindow(Application().owner);
+    Application().owner = nullptr;
+  }
+  toolkit_.reset();
+}
+
+void TApplication::Initialize() {
+  if (toolkit_->initialized) {
+    return;
+  }
+  toolkit_->initialized = true;
+  (void)argc_;
+  (void)argv_;
+  Application().icon = LoadProgramIcon(GetSystemMetrics(SM_CXICON));
+  Application().smallIcon = LoadProgramIcon(GetSystemMetrics(SM_CXSMICON));
+  Application().owner = CreateOwnerWindow(Widen(TaskbarText(ExecutablePath())));
+}
+
+void TApplication::Adopt(std::unique_ptr<TForm> form) {
+  forms_.push_back(std::move(form));
+  forms_.back()->Created();
+}
+
+int TApplication::Run() {
+  TForm* main = MainForm();
+  if (main == nullptr) {
+    return 0;
+  }
+  TForm::Impl& form = *main->impl_;
+  Application().main = form.window;
+  const int show = StartupShowCommand();
+  form.centre = show == SW_SHOWNORMAL;
+  if (HWND owner = Application().owner; owner != nullptr) {
+    // The taskbar button appears with the first show, and a minimised start
+    // minimises the owner, which keeps the form hidden until it is restored.
+    ShowWindow(owner, show == SW_SHOWMINNOACTIVE ? SW_SHOWMINNOACTIVE : SW_SHOWNOACTIVATE);
+    ShowWindow(form.window, show == SW_SHOWMINNOACTIVE ? SW_SHOWNOACTIVATE : show);
+  } else {
+    ShowWindow(form.window, show);
+  }
+  UpdateWindow(form.window);
+
+  MSG message;
+  int status = 0;
+  for (;;) {
+    const BOOL got = GetMessageW(&message, nullptr, 0, 0);
+    if (got == 0) {
+      status = static_cast<int>(message.wParam);
+      break;
+    }
+    if (got == -1) {
+      status = 1;
+      break;
+    }
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+  return status;
+}
+
+}  // namespace forms

@@ -1,0 +1,251 @@
+#include "forms/form.hpp"
+
+#include <algorithm>
+#include <cwchar>
+
+#include "forms/menus.hpp"
+#include "forms/placement.hpp"
+#include "forms/win32/private.hpp"
+
+namespace forms {
+namespace {
+
+constexpr DWORD kFormStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+constexpr DWORD kFormExStyle = 0;
+
+void RegisterFormClass() {
+  static const bool registered = [] {
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.style = CS_HREDRAW | CS_VREDRAW;
+    windowClass.lpfnWndProc = &TForm::Impl::WindowProc;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.lpszClassName = kFormClass;
+    return RegisterClassExW(&windowClass) != 0;
+  }();
+  (void)registered;
+}
+
+bool IsRegionalSettingsChange(LPARAM lParam) {
+  const auto* area = reinterpret_cast<const wchar_t*>(lParam);
+  return area != nullptr && _wcsicmp(area, L"intl") == 0;
+}
+
+}  // namespace
+
+TForm::Impl::Impl(TForm& owner) : form(owner) {
+  RegisterFormClass();
+  window = CreateWindowExW(kFormExStyle, kFormClass, L"", kFormStyle, CW_USEDEFAULT,
+                           CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, Application().owner,
+                           nullptr, GetModuleHandleW(nullptr), this);
+  if (Application().icon != nullptr) {
+    SendMessageW(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(Application().icon));
+    SendMessageW(window, WM_SETICON, ICON_SMALL,
+                 reinterpret_cast<LPARAM>(Application().smallIcon));
+  }
+}
+
+TForm::Impl::~Impl() {
+  if (window != nullptr) {
+    DestroyWindow(window);
+  }
+}
+
+LRESULT CALLBACK TForm::Impl::WindowProc(HWND window, UINT message, WPARAM wParam,
+                                         LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+    auto* impl = static_cast<Impl*>(create->lpCreateParams);
+    impl->window = window;
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(impl));
+  }
+  auto* impl = reinterpret_cast<Impl*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (impl == nullptr) {
+    return DefWindowProcW(window, message, wParam, lParam);
+  }
+  if (message == WM_NCDESTROY) {
+    SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+    impl->window = nullptr;
+    return DefWindowProcW(window, message, wParam, lParam);
+  }
+  return impl->Handle(message, wParam, lParam);
+}
+
+LRESULT TForm::Impl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_ERASEBKGND:
+      return 1;  // painting covers the whole client area
+    case WM_PAINT:
+      Paint();
+      return 0;
+    case WM_SHOWWINDOW:
+      if (wParam != FALSE && !shown) {
+        shown = true;
+        FirstShown();
+      }
+      break;
+    case WM_COMMAND:
+      if (HIWORD(wParam) == 0 && lParam == 0) {
+        MenuCommand(LOWORD(wParam));
+        return 0;
+      }
+      break;
+    case WM_INITMENUPOPUP:
+      if (HIWORD(lParam) == 0) {
+        ListAboutToOpen(reinterpret_cast<HMENU>(wParam));
+      }
+      break;
+    case WM_SETTINGCHANGE:
+      if (IsRegionalSettingsChange(lParam)) {
+        form.RegionalSettingsChanged();
+      }
+      break;
+    case WM_SYSCOMMAND:
+      // The taskbar button belongs to the owner window: minimising the main
+      // form minimises that one, which hides the forms it owns.
+      if ((wParam & 0xFFF0U) == SC_MINIMIZE && window == Application().main &&
+          Application().owner != nullptr) {
+        ShowWindow(Application().owner, SW_MINIMIZE);
+        return 0;
+      }
+      break;
+    case WM_CLOSE:
+      DestroyWindow(window);
+      return 0;
+    case WM_DESTROY:
+      if (window == Application().main) {
+        Application().main = nullptr;
+        PostQuitMessage(0);
+      }
+      break;
+    default:
+      break;
+  }
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+
+// The form and its controls in creation order, drawn off screen first so
+// that nothing flickers.
+void TForm::Impl::Paint() {
+  PAINTSTRUCT paint;
+  HDC screen = BeginPaint(window, &paint);
+  RECT client;
+  GetClientRect(window, &client);
+  HDC dc = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, std::max<LONG>(client.right, 1),
+                                          std::max<LONG>(client.bottom, 1));
+  HGDIOBJ previous = SelectObject(dc, bitmap);
+
+  HBRUSH background = CreateSolidBrush(ToColorRef(form.color_));
+  FillRect(dc, &client, background);
+  DeleteObject(background);
+  for (TControl::Impl* control : controls) {
+    control->Paint(dc);
+  }
+  BitBlt(screen, paint.rcPaint.left, paint.rcPaint.top, paint.rcPaint.right - paint.rcPaint.left,
+         paint.rcPaint.bottom - paint.rcPaint.top, dc, paint.rcPaint.left, paint.rcPaint.top,
+         SRCCOPY);
+
+  SelectObject(dc, previous);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+  EndPaint(window, &paint);
+}
+
+// Centring happens once, before the window is first seen, on the virtual
+// screen that spans all monitors, with the outer size (frame, caption and
+// menu bar included).
+void TForm::Impl::FirstShown() {
+  if (form.position_ != TPosition::poDesktopCenter || !centre || IsZoomed(window) != FALSE ||
+      IsIconic(window) != FALSE) {
+    return;
+  }
+  RECT outer;
+  GetWindowRect(window, &outer);
+  const TSize desktop{GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN)};
+  const TPoint at =
+      DesktopCenterPosition(desktop, {outer.right - outer.left, outer.bottom - outer.top});
+  SetWindowPos(window, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TForm::Impl::MenuCommand(UINT id) {
+  if (form.menu_ == nullptr) {
+    return;
+  }
+  const auto& commands = form.menu_->impl_->commands;
+  if (const auto found = commands.find(id); found != commands.end()) {
+    found->second->Click();
+  }
+}
+
+// A list gets its access keys each time it is about to open.
+void TForm::Impl::ListAboutToOpen(HMENU list) {
+  if (form.menu_ == nullptr) {
+    return;
+  }
+  TMenuItem& bar = form.menu_->Items();
+  for (std::size_t i = 0; i < bar.Count(); ++i) {
+    if (bar.Item(i).impl_->list == list) {
+      bar.Item(i).AssignAccessKeys();
+    }
+  }
+}
+
+TForm::TForm(std::string name) : TObject(std::move(name)), impl_(std::make_unique<Impl>(*this)) {}
+
+TForm::~TForm() = default;
+
+void TForm::SetCaption(const std::string& caption) {
+  SetWindowTextW(impl_->window, Widen(caption).c_str());
+}
+
+std::string TForm::Caption() const {
+  const int length = GetWindowTextLengthW(impl_->window);
+  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+  GetWindowTextW(impl_->window, text.data(), length + 1);
+  text.resize(static_cast<std::size_t>(length));
+  return Narrow(text);
+}
+
+// The outer size follows from the style and the menu bar; then the client
+// area is measured and the difference corrected, for a bar that wraps or a
+// frame the calculation does not know.
+void TForm::ApplyClientSize() {
+  HWND window = impl_->window;
+  RECT wanted{0, 0, clientWidth_, clientHeight_};
+  AdjustWindowRectEx(&wanted, kFormStyle, menu_ != nullptr ? TRUE : FALSE, kFormExStyle);
+  int width = wanted.right - wanted.left;
+  int height = wanted.bottom - wanted.top;
+  SetWindowPos(window, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  RECT client;
+  GetClientRect(window, &client);
+  const int missingWidth = clientWidth_ - client.right;
+  const int missingHeight = clientHeight_ - client.bottom;
+  if (missingWidth != 0 || missingHeight != 0) {
+    width += missingWidth;
+    height += missingHeight;
+    SetWindowPos(window, nullptr, 0, 0, width, height,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+}
+
+void TForm::SetColor(TColor color) {
+  color_ = color;
+  InvalidateRect(impl_->window, nullptr, FALSE);
+}
+
+void TForm::SetFont(const TFont& font) {
+  font_ = font;
+  impl_->font = GdiFont(font);
+  InvalidateRect(impl_->window, nullptr, FALSE);
+}
+
+void TForm::AttachMenu() {
+  menu_->impl_->window = impl_->window;
+  ::SetMenu(impl_->window, menu_->impl_->bar);
+}
+
+void TForm::Close() { SendMessageW(impl_->window, WM_CLOSE, 0, 0); }
+
+}  // namespace forms

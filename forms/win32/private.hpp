@@ -1,0 +1,116 @@
+#pragma once
+
+// The Win32 side of the form layer's classes; seen only by the Win32
+// backend.  Text is UTF-8 in the layer and UTF-16 at the Windows API.
+
+#include <windows.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "forms/colors.hpp"
+#include "forms/controls.hpp"
+#include "forms/font.hpp"
+#include "forms/form.hpp"
+#include "forms/menus.hpp"
+
+namespace forms {
+
+std::wstring Widen(std::string_view utf8);
+std::string Narrow(std::wstring_view utf16);
+
+// A colour as GDI takes it; system colours are looked up now.
+COLORREF ToColorRef(TColor color);
+
+// A GDI font made from a layer font, released with the object.
+class GdiFont {
+ public:
+  GdiFont() = default;
+  explicit GdiFont(const TFont& font);
+  ~GdiFont();
+  GdiFont(const GdiFont&) = delete;
+  GdiFont& operator=(const GdiFont&) = delete;
+  GdiFont(GdiFont&& other) noexcept : font_(other.font_) { other.font_ = nullptr; }
+  GdiFont& operator=(GdiFont&& other) noexcept;
+  HFONT Handle() const { return font_; }
+
+ private:
+  HFONT font_ = nullptr;
+};
+
+// Window class names, for the tests and tools that look for the windows.
+inline constexpr wchar_t kFormClass[] = L"capcodeForm";
+inline constexpr wchar_t kApplicationClass[] = L"capcodeApplication";
+
+// The window that carries the program's name in the taskbar and owns the
+// forms, and the main form's window; set by the application object.
+struct ApplicationWindows {
+  HWND owner = nullptr;
+  HWND main = nullptr;
+  HICON icon = nullptr;
+  HICON smallIcon = nullptr;
+};
+ApplicationWindows& Application();
+
+struct TForm::Impl {
+  explicit Impl(TForm& owner);
+  ~Impl();
+  Impl(const Impl&) = delete;
+  Impl& operator=(const Impl&) = delete;
+
+  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+  void Paint();
+  void FirstShown();
+  void MenuCommand(UINT id);
+  void ListAboutToOpen(HMENU list);
+
+  TForm& form;
+  HWND window = nullptr;
+  GdiFont font;
+  bool shown = false;
+  bool centre = true;  // cleared when the window first shows maximised or minimised
+  std::vector<TControl::Impl*> controls;  // in creation order: later ones paint over earlier
+};
+
+struct TMenuItem::Impl {
+  HMENU list = nullptr;  // for bar items: the list they open
+  UINT command = 0;      // for list items: the command their click sends
+};
+
+struct TMainMenu::Impl {
+  HMENU bar = nullptr;
+  HWND window = nullptr;  // the form whose menu bar it is, once set
+  UINT nextCommand = 100;
+  std::map<UINT, TMenuItem*> commands;
+};
+
+struct TControl::Impl {
+  explicit Impl(TForm::Impl& owner);
+  virtual ~Impl();
+  Impl(const Impl&) = delete;
+  Impl& operator=(const Impl&) = delete;
+
+  virtual void Paint(HDC dc) = 0;
+  void Invalidate() const;
+
+  TForm::Impl& form;
+  RECT bounds{0, 0, 0, 0};
+};
+
+// A picture as 32-bit pixels, 0x00RRGGBB, rows top to bottom.
+struct Pixels {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint32_t> data;
+  void Draw(HDC dc, int left, int top, int maxWidth, int maxHeight) const;
+};
+
+// Decodes a picture (JPEG, PNG, BMP…) with the Windows Imaging Component;
+// empty when it does not decode.
+Pixels DecodePicture(const void* bytes, std::size_t size);
+
+}  // namespace forms

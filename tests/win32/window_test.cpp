@@ -1,0 +1,367 @@
+#include <wincodec.h>
+#include <windows.h>
+
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "forms/application.hpp"
+#include "tests/support/case_name.hpp"
+#include "tests/win32/window_driver.hpp"
+
+namespace capcode::test_support {
+namespace {
+
+CAPCODE_PRINT_ROWS_BY_NAME
+
+forms::TApplication* g_application = nullptr;
+
+constexpr std::uint32_t kGray = 0x808080;
+constexpr std::uint32_t kMaroon = 0x800000;
+
+std::string Utf8(const std::wstring& text) {
+  const int length = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()),
+                                         nullptr, 0, nullptr, nullptr);
+  std::string out(static_cast<std::size_t>(length), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), out.data(), length,
+                      nullptr, nullptr);
+  return out;
+}
+
+// ---- the menus, driven from the keyboard
+
+TEST(Win32Window, StartsWithTheBarAndTheDigitsGreyed) {
+  WindowDriver driver;
+  EXPECT_EQ(driver.BarCaption(0), L"&MENÜ");
+  EXPECT_EQ(driver.BarCaption(1), L"&1.karakter");
+  EXPECT_EQ(driver.BarCaption(2), L"&2.karakter");
+  EXPECT_FALSE(driver.BarItemGreyed(0));
+  EXPECT_FALSE(driver.BarItemGreyed(1));
+  EXPECT_TRUE(driver.BarItemGreyed(2));
+  EXPECT_EQ(driver.Form().Label4->Caption(), "");
+  EXPECT_EQ(driver.Form().Label1->Caption(), "");
+}
+
+struct FlowCase {
+  const char* name;
+  std::vector<Stroke> strokes;
+  const char* marking;
+  const char* line;
+  bool letterGreyed;
+  bool digitGreyed;
+};
+
+class KeyboardFlow : public ::testing::TestWithParam<FlowCase> {};
+
+TEST_P(KeyboardFlow, ShowsTheMarkingAndTheLine) {
+  WindowDriver driver;
+  EXPECT_TRUE(Type(GetParam().strokes)) << "a list stayed open";
+  EXPECT_EQ(driver.Form().Label4->Caption(), GetParam().marking);
+  EXPECT_EQ(driver.Form().Label1->Caption(), GetParam().line);
+  EXPECT_EQ(driver.BarItemGreyed(1), GetParam().letterGreyed);
+  EXPECT_EQ(driver.BarItemGreyed(2), GetParam().digitGreyed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Strokes, KeyboardFlow,
+    ::testing::Values(
+        FlowCase{"LetterThenDigit",
+                 {{'1', true}, {'S'}, {'2', true}, {'4'}},
+                 "S4",
+                 "Érték: 47.00 nF ",
+                 true,
+                 true},
+        FlowCase{"LetterOnly", {{'1', true}, {'A'}}, "A", "", true, false},
+        FlowCase{"LowercaseByArrows",
+                 // a, the second item, has no key of its own.
+                 {{'1', true}, {VK_DOWN}, {VK_RETURN}, {'2', true}, {'3'}},
+                 "a3",
+                 "Érték: 2.50 nF ",
+                 true,
+                 true},
+        FlowCase{"ClearAfterDecoding",
+                 {{'1', true}, {'Z'}, {'2', true}, {'9'}, {'M', true}, {'T'}},
+                 "",
+                 "",
+                 false,
+                 true},
+        FlowCase{"MillifaradsAfterClear",
+                 {{'1', true}, {'S'}, {'2', true}, {'4'}, {'M', true}, {'T'}, {'1', true},
+                  {'A'}, {'2', true}, {'9'}},
+                 "A9",
+                 "Érték: 1.00 mF = 1000.00 uF ",
+                 true,
+                 true}),
+    CaseName{});
+
+bool NumLockOn() {
+  Pump(std::chrono::milliseconds(50));
+  return (GetKeyState(VK_NUMLOCK) & 1) != 0;
+}
+
+// Keypad digits choose from the digit list like the main-row digits, as
+// long as NumLock is on (with it off the keypad sends arrow keys).
+TEST(Win32Window, KeypadDigitChoosesWithNumLockOn) {
+  WindowDriver driver;
+  const bool wasOn = NumLockOn();
+  if (!wasOn) {
+    Type({{VK_NUMLOCK}});
+  }
+  ASSERT_TRUE(NumLockOn());
+  EXPECT_TRUE(Type({{'1', true}, {'S'}, {'2', true}, {VK_NUMPAD4}}));
+  EXPECT_EQ(driver.Form().Label4->Caption(), "S4");
+  EXPECT_EQ(driver.Form().Label1->Caption(), "Érték: 47.00 nF ");
+  if (!wasOn) {
+    Type({{VK_NUMLOCK}});
+  }
+}
+
+TEST(Win32Window, GreyedBarItemDoesNotOpen) {
+  WindowDriver driver;
+  EXPECT_TRUE(Type({{'2', true}, {'4'}, {VK_ESCAPE}, {VK_ESCAPE}}));
+  EXPECT_EQ(driver.Form().Label4->Caption(), "");
+  // A list takes its access keys when it opens: this one never did.
+  EXPECT_EQ(driver.Form().ka2->Item(3).Caption(), "4");
+  EXPECT_TRUE(driver.BarItemGreyed(2));
+}
+
+TEST(Win32Window, KilepesEndsTheRunWithStatusZero) {
+  g_application->CreateForm(CodeForm);
+  // The keys go out from another thread while the program's own loop runs.
+  std::thread keys([] {
+    Sleep(300);
+    SendStrokes({{'M', true}, {'K'}});
+  });
+  const int status = g_application->Run();
+  keys.join();
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(FindFormWindow(L"Velmaroth /Kemet etc/"), nullptr);
+}
+
+// ---- the window
+
+TEST(Win32Window, ClientAreaIsExact) {
+  WindowDriver driver;
+  RECT client;
+  GetClientRect(driver.Window(), &client);
+  EXPECT_EQ(client.right, 356);
+  EXPECT_EQ(client.bottom, 421);
+}
+
+TEST(Win32Window, IsCentredOnTheVirtualScreen) {
+  WindowDriver driver;
+  RECT outer;
+  GetWindowRect(driver.Window(), &outer);
+  const int width = outer.right - outer.left;
+  const int height = outer.bottom - outer.top;
+  const int expectedLeft = std::max(0, (GetSystemMetrics(SM_CXVIRTUALSCREEN) - width) / 2);
+  const int expectedTop = std::max(0, (GetSystemMetrics(SM_CYVIRTUALSCREEN) - height) / 2);
+  EXPECT_EQ(outer.left, expectedLeft);
+  EXPECT_EQ(outer.top, expectedTop);
+}
+
+TEST(Win32Window, TaskbarTextIsOnTheOwnerWindow) {
+  WindowDriver driver;
+  HWND owner = GetWindow(driver.Window(), GW_OWNER);
+  ASSERT_NE(owner, nullptr);
+  wchar_t text[128] = {};
+  GetWindowTextW(owner, text, 128);
+  // The test program's own file name, with its later letters lowered.
+  EXPECT_EQ(Utf8(text), "capcode_win32_window_tests");
+  EXPECT_EQ(driver.Form().Caption(), "Velmaroth /Kemet etc/");
+}
+
+// The capacitor: grey terminals and a maroon body, face colour above and
+// below; the empty marking label is maroon too.
+TEST(Win32Window, CapacitorPixelsAreExact) {
+  WindowDriver driver;
+  const Screenshot shot = CaptureClient(driver.Window());
+  const std::uint32_t face = Rgb(GetSysColor(COLOR_BTNFACE));
+  int wrong = 0;
+  for (int y = 0; y < 50; ++y) {
+    for (int x = 0; x < 110; ++x) {
+      std::uint32_t expected = face;
+      if (y >= 5 && y < 45) {
+        expected = (x < 20 || x >= 90) ? kGray : kMaroon;
+      }
+      if (shot.At(96 + x, 8 + y) != expected) {
+        ++wrong;
+      }
+    }
+  }
+  EXPECT_EQ(wrong, 0);
+}
+
+TEST(Win32Window, MarkingIsWhiteOnTheBody) {
+  WindowDriver driver;
+  ASSERT_TRUE(Type({{'1', true}, {'S'}, {'2', true}, {'4'}}));
+  const Screenshot shot = CaptureClient(driver.Window());
+  int white = 0;
+  int whiteOutside = 0;
+  for (int y = 8; y < 58; ++y) {
+    for (int x = 96; x < 206; ++x) {
+      if (shot.At(x, y) == 0xFFFFFF) {
+        const bool inLabel = x >= 134 && x < 174 && y >= 21 && y < 45;
+        (inLabel ? white : whiteOutside) += 1;
+      }
+    }
+  }
+  EXPECT_GT(white, 20);
+  EXPECT_EQ(whiteOutside, 0);
+}
+
+// The chart as the imaging component decodes the JPEG file, unscaled at
+// (24, 104); decoders differ by a few levels.
+TEST(Win32Window, ChartIsTheJpegUnscaled) {
+  WindowDriver driver;
+  const Screenshot shot = CaptureClient(driver.Window());
+  (void)CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  IWICImagingFactory* factory = nullptr;
+  ASSERT_TRUE(SUCCEEDED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
+                                         IID_IWICImagingFactory,
+                                         reinterpret_cast<void**>(&factory))));
+  const std::string file = CAPCODE_RESOURCES_DIR "/chart.jpg";
+  std::wstring path(file.size(), L'\0');
+  path.resize(static_cast<std::size_t>(MultiByteToWideChar(
+      CP_UTF8, 0, file.c_str(), static_cast<int>(file.size()), path.data(),
+      static_cast<int>(path.size()))));
+  IWICBitmapDecoder* decoder = nullptr;
+  ASSERT_TRUE(SUCCEEDED(factory->CreateDecoderFromFilename(
+      path.c_str(), nullptr, GENERIC_READ, WICDecodeMetadataCacheOnDemand, &decoder)));
+  IWICBitmapFrameDecode* frame = nullptr;
+  ASSERT_TRUE(SUCCEEDED(decoder->GetFrame(0, &frame)));
+  IWICBitmapSource* converted = nullptr;
+  ASSERT_TRUE(SUCCEEDED(WICConvertBitmapSource(GUID_WICPixelFormat32bppBGR, frame, &converted)));
+  UINT width = 0;
+  UINT height = 0;
+  converted->GetSize(&width, &height);
+  ASSERT_EQ(width, 300U);
+  ASSERT_EQ(height, 300U);
+  std::vector<std::uint32_t> expected(300 * 300);
+  converted->CopyPixels(nullptr, 1200, 1200 * 300, reinterpret_cast<BYTE*>(expected.data()));
+  converted->Release();
+  frame->Release();
+  decoder->Release();
+  factory->Release();
+
+  const auto level = [](std::uint32_t pixel, unsigned shift) {
+    return static_cast<int>((pixel >> shift) & 0xFFU);
+  };
+  int worst = 0;
+  for (int y = 0; y < 300; ++y) {
+    for (int x = 0; x < 300; ++x) {
+      // The credit line is painted over the chart's bottom rows.
+      if (y + 104 >= 404 && x + 24 >= 88 && x + 24 < 246) {
+        continue;
+      }
+      const std::uint32_t want = expected[static_cast<std::size_t>(y) * 300 + static_cast<std::size_t>(x)];
+      const std::uint32_t got = shot.At(24 + x, 104 + y);
+      for (unsigned shift : {0U, 8U, 16U}) {
+        worst = std::max(worst, std::abs(level(want, shift) - level(got, shift)));
+      }
+    }
+  }
+  EXPECT_LE(worst, 4);
+}
+
+TEST(Win32Window, CarriesTheProgramIcon) {
+  WindowDriver driver;
+  auto* icon = reinterpret_cast<HICON>(SendMessageW(driver.Window(), WM_GETICON, ICON_BIG, 0));
+  ASSERT_NE(icon, nullptr);
+  // Drawn on blue: the transparent border shows blue, the terminals light
+  // grey and the body maroon, with the white marking across the middle.
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = 32;
+  info.bmiHeader.biHeight = -32;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ previous = SelectObject(memory, bitmap);
+  HBRUSH blue = CreateSolidBrush(RGB(0, 0, 255));
+  RECT all{0, 0, 32, 32};
+  FillRect(memory, &all, blue);
+  DrawIconEx(memory, 0, 0, icon, 32, 32, 0, nullptr, DI_NORMAL);
+  GdiFlush();
+  const auto* pixels = static_cast<const std::uint32_t*>(bits);
+  const auto at = [&](int x, int y) { return pixels[y * 32 + x] & 0xFFFFFFU; };
+  EXPECT_EQ(at(0, 0), 0x0000FFU);
+  EXPECT_EQ(at(16, 2), 0x0000FFU);
+  EXPECT_EQ(at(0, 16), 0x0000FFU);
+  EXPECT_EQ(at(3, 16), 0xC0C0C0U);
+  EXPECT_EQ(at(28, 16), 0xC0C0C0U);
+  EXPECT_EQ(at(8, 6), 0x800000U);
+  EXPECT_EQ(at(16, 29), 0x0000FFU);
+  int white = 0;
+  for (int y = 8; y < 24; ++y) {
+    for (int x = 6; x < 26; ++x) {
+      white += at(x, y) == 0xFFFFFFU ? 1 : 0;
+    }
+  }
+  EXPECT_GT(white, 10);
+  SelectObject(memory, previous);
+  DeleteObject(blue);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+}
+
+// ---- regional settings
+
+struct SettingCase {
+  const char* name;
+  const wchar_t* area;
+  int changes;
+};
+
+class SettingChange : public ::testing::TestWithParam<SettingCase> {};
+
+class PlainForm : public forms::TForm {
+ public:
+  PlainForm() : TForm("PlainForm") { SetCaption("plain form"); }
+};
+
+TEST_P(SettingChange, OnlyTheRegionalAreaCounts) {
+  auto form = forms::MakeForm<PlainForm>();
+  int changes = 0;
+  form->SetOnRegionalSettingsChange([&](forms::TObject&) { ++changes; });
+  HWND window = FindFormWindow(L"plain form");
+  ASSERT_NE(window, nullptr);
+  SendMessageW(window, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(GetParam().area));
+  EXPECT_EQ(changes, GetParam().changes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Areas, SettingChange,
+                         ::testing::Values(SettingCase{"Intl", L"intl", 1},
+                                           SettingCase{"AnyCase", L"Intl", 1},
+                                           SettingCase{"Environment", L"Environment", 0},
+                                           SettingCase{"NoArea", nullptr, 0}),
+                         CaseName{});
+
+// The decimal separator is read at start; the test command runs this one
+// under a Hungarian user locale, where it is a comma.
+TEST(Win32WindowHungarian, ShowsADecimalComma) {
+  if (std::getenv("CAPCODE_EXPECT_HUNGARIAN") == nullptr) {
+    GTEST_SKIP() << "runs under LANG=hu_HU.UTF-8 only";
+  }
+  WindowDriver driver;
+  ASSERT_TRUE(Type({{'1', true}, {'S'}, {'2', true}, {'4'}}));
+  EXPECT_EQ(driver.Form().Label1->Caption(), "Érték: 47,00 nF ");
+}
+
+}  // namespace
+}  // namespace capcode::test_support
+
+int main(int argc, char** argv) {
+  testing::InitGoogleTest(&argc, argv);
+  forms::TApplication application(argc, argv);
+  application.Initialize();
+  capcode::test_support::g_application = &application;
+  return RUN_ALL_TESTS();
+}
