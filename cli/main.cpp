@@ -1,11 +1,8 @@
-#include <iostream>
-#include <string_view>
-#include <vector>
-
 #include "cli/cli.hpp"
+#include "cli/console.hpp"
 
 int main(int argc, char** argv) {
-  std::ios::sync_with_stdio(false);
-  const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
-  return capcode::cli::Run(arguments, capcode::UserDecimalSeparator(), std::cout, std::cerr);
+  capcode::cli::Console console(argc, argv);
+  return capcode::cli::Run(console.Arguments(), capcode::UserDecimalSeparator(), console.Out(),
+                           console.Err());
 }

@@ -114,8 +114,11 @@ TEST(Cli, OptionsAndUsageErrors) {
   EXPECT_EQ(mixed.out, "");
 }
 
+#ifndef _WIN32
 // The built program, run as a user would, under a Hungarian locale that the
-// set-up generates.
+// set-up generates.  (The Windows program has checks of its own under
+// tests/windows: it takes no locale from the environment and has no
+// /dev/full.)
 TEST(CliProgram, HungarianLocaleGivesACommaEndToEnd) {
   const test_support::ProcessResult run = test_support::RunProcess(
       CAPCODE_CLI_PATH, {"S4", "s4", "Z9"},
@@ -138,6 +141,7 @@ TEST(CliProgram, CLocaleAllAndAFailedWrite) {
   EXPECT_EQ(full.exitStatus, 1);
   EXPECT_EQ(full.err, "capcode-cli: the output could not be written\n");
 }
+#endif
 
 }  // namespace
 }  // namespace capcode

@@ -8,7 +8,9 @@
 
 #include "tests/support/case_name.hpp"
 
+#ifndef _WIN32
 #include "tests/support/scoped_env.hpp"
+#endif
 
 namespace capcode {
 namespace {
@@ -45,6 +47,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SeparatorRules, DefaultIsAFullStop) { EXPECT_EQ(DecimalSeparator{}.Text(), "."); }
 
+#ifndef _WIN32
+// On Windows the setting is the user locale's decimal symbol, not the
+// environment's; the Windows build checks it end to end under Wine.
 struct LocaleCase {
   const char* name;
   std::optional<std::string> lcAll;
@@ -82,6 +87,7 @@ TEST(SeparatorReader, LeavesTheProcessLocaleAlone) {
   ASSERT_EQ(UserDecimalSeparator().Text(), ",");
   EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
 }
+#endif
 
 }  // namespace
 }  // namespace capcode

@@ -83,8 +83,9 @@ TEST(ResultLine, BelowOnePicofaradThereIsNoNewLine) {
 // The second route the lines must agree with: the marking's decimal value
 // worked in whole picofarads, and printf's two-decimal rounding.
 std::string ExpectedLine(const char* decimal, int digit) {
-  const long tenths = std::lround(std::strtod(decimal, nullptr) * 10.0);
-  long picofarads = tenths;
+  // 64 bits: the largest codes pass 2^31 pF, and Windows' long has 32.
+  const long long tenths = std::llround(std::strtod(decimal, nullptr) * 10.0);
+  long long picofarads = tenths;
   for (int i = 1; i < digit; ++i) {
     picofarads *= 10;
   }

@@ -7,7 +7,8 @@ build="$2"
 cd "$root"
 report="$(mktemp)"
 trap 'rm -f "$report"' EXIT
-ls decoding/*.cpp cli/*.cpp forms/*.cpp forms/qt/*.cpp window/*.cpp tools/*.cpp |
+# The Windows-only sources (windows_*.cpp) are not in this build.
+ls decoding/*.cpp cli/*.cpp forms/*.cpp forms/qt/*.cpp window/*.cpp tools/*.cpp | grep -v '/windows_' |
   xargs -P "$(nproc)" -n 1 clang-tidy -p "$build" --quiet >"$report" 2>&1 || true
 if grep -E 'warning:|error:' "$report"; then
   echo "clang-tidy: findings above"

@@ -27,7 +27,8 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
                          std::chrono::milliseconds timeout = std::chrono::seconds(20));
 
 // A program started in the background, with its output discarded; killed
-// when the object goes if it is still running.
+// when the object goes if it is still running.  keepFd (an inherited
+// descriptor) exists on POSIX systems only.
 class ChildProcess {
  public:
   ChildProcess(const std::string& program, const std::vector<std::string>& arguments,
@@ -45,6 +46,9 @@ class ChildProcess {
   int pid_ = -1;
   bool reaped_ = false;
   int status_ = 0;
+#ifdef _WIN32
+  void* process_ = nullptr;  // the process handle
+#endif
 };
 
 }  // namespace capcode::test_support

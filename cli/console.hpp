@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <ostream>
+#include <span>
+#include <streambuf>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace capcode::cli {
+
+// The program's command line and standard streams as the platform gives
+// them: the arguments (without the program name) in UTF-8, and output
+// streams that take UTF-8 text.  On POSIX systems these are argv, std::cout
+// and std::cerr.  On Windows the arguments come from the UTF-16 command line,
+// and a stream shows its text right in a console window and writes the plain
+// UTF-8 bytes, without line-end translation, to a file or a pipe.
+class Console {
+ public:
+  Console(int argc, char** argv);
+  ~Console();
+  Console(const Console&) = delete;
+  Console& operator=(const Console&) = delete;
+
+  std::span<const std::string_view> Arguments() const { return arguments_; }
+  std::ostream& Out() { return *out_; }
+  std::ostream& Err() { return *err_; }
+
+ private:
+  std::vector<std::string> storage_;
+  std::vector<std::string_view> arguments_;
+  std::unique_ptr<std::streambuf> outBuffer_;
+  std::unique_ptr<std::streambuf> errBuffer_;
+  std::unique_ptr<std::ostream> ownOut_;
+  std::unique_ptr<std::ostream> ownErr_;
+  std::ostream* out_ = nullptr;
+  std::ostream* err_ = nullptr;
+};
+
+}  // namespace capcode::cli

@@ -1,0 +1,15 @@
+# Runs the Windows test programs of a cross build under Wine: a wrapper,
+# wine-run in the build folder, with a Wine prefix inside the build folder,
+# becomes the emulator of every program target made after this.
+find_program(CAPCODE_WINE NAMES wine REQUIRED)
+find_program(CAPCODE_WINESERVER NAMES wineserver PATHS /usr/lib/wine REQUIRED)
+find_path(CAPCODE_WINE_FONTS NAMES tahoma.ttf PATHS /usr/share/wine/fonts NO_DEFAULT_PATH
+          NO_CMAKE_FIND_ROOT_PATH
+          REQUIRED)
+set(CAPCODE_WINEPREFIX "${PROJECT_BINARY_DIR}/wineprefix")
+configure_file(${CMAKE_CURRENT_LIST_DIR}/wine-run.sh.in ${PROJECT_BINARY_DIR}/wine-run
+               FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+                                WORLD_READ WORLD_EXECUTE
+               @ONLY)
+set(CAPCODE_WINE_RUN "${PROJECT_BINARY_DIR}/wine-run")
+set(CMAKE_CROSSCOMPILING_EMULATOR "${CAPCODE_WINE_RUN}")

@@ -1,0 +1,74 @@
+// capcode-cli.exe started as another Windows program would start it: the
+// command line in UTF-16, the output through pipes.
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/support/case_name.hpp"
+#include "tests/support/process.hpp"
+
+namespace capcode {
+namespace {
+
+CAPCODE_PRINT_ROWS_BY_NAME
+
+struct Argument {
+  const char* name;
+  std::string argument;  // UTF-8 here, UTF-16 on the child's command line
+  std::string shown;     // how the message names it
+};
+
+class CliProgramArgument : public ::testing::TestWithParam<Argument> {};
+
+TEST_P(CliProgramArgument, ReachesTheMessageUnchanged) {
+  const Argument& c = GetParam();
+  const test_support::ProcessResult run =
+      test_support::RunProcess(CAPCODE_CLI_PATH, {c.argument, "S4"});
+  EXPECT_EQ(run.exitStatus, 2);
+  EXPECT_EQ(run.out, "\xc3\x89rt\xc3\xa9k: 47.00 nF \n");
+  EXPECT_EQ(run.err, "capcode-cli: \"" + c.shown +
+                         "\" is not a code: a code is one of the letters A a B b C D d E e F f G "
+                         "H J K L M m N n P Q R S T t U V W X Y y Z followed by one digit 1 to "
+                         "9, for example S4\n");
+}
+
+// The expected texts are spelled in bytes: what the message must hold is
+// the UTF-8 form of what was on the command line.
+INSTANTIATE_TEST_SUITE_P(
+    CommandLines, CliProgramArgument,
+    ::testing::Values(Argument{"LatinCapitalEWithAcute",
+                               "\xc3\x89"
+                               "4",
+                               "\xc3\x89"
+                               "4"},
+                      Argument{"HungarianDoubleAcute",
+                               "\xc5\x91"
+                               "4",
+                               "\xc5\x91"
+                               "4"},
+                      Argument{"EuroSign",
+                               "\xe2\x82\xac"
+                               "4",
+                               "\xe2\x82\xac"
+                               "4"},
+                      // Outside the basic plane: a surrogate pair in UTF-16.
+                      Argument{"Emoji", "S\xf0\x9f\x98\x80", "S\xf0\x9f\x98\x80"},
+                      Argument{"InnerSpace", "S 4", "S 4"}, Argument{"Quote", "S\"4", "S\\\"4"},
+                      Argument{"TrailingBackslash", "S4\\", "S4\\\\"}),
+    test_support::CaseName{});
+
+TEST(CliProgram, PipedOutputIsPlainUtf8WithoutCarriageReturns) {
+  const test_support::ProcessResult all = test_support::RunProcess(CAPCODE_CLI_PATH, {"--all"});
+  EXPECT_EQ(all.exitStatus, 0);
+  EXPECT_EQ(all.err, "");
+  EXPECT_EQ(std::count(all.out.begin(), all.out.end(), '\n'), 297);
+  EXPECT_EQ(all.out.find('\r'), std::string::npos);
+  EXPECT_EQ(all.out.rfind("A1\t\xc3\x89rt\xc3\xa9k: 10.00 pF \nA2\t", 0), 0u);
+  EXPECT_NE(all.out.find("\nS4\t\xc3\x89rt\xc3\xa9k: 47.00 nF \n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace capcode
