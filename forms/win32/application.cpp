@@ -11,8 +11,7 @@ namespace {
 std::string ExecutablePath() {
   std::wstring path(MAX_PATH, L'\0');
   for (;;) {
-    const DWORD length =
-        GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
     if (length == 0) {
       return "capcode";
     }
@@ -61,8 +60,8 @@ HWND CreateOwnerWindow(const std::wstring& taskbarText) {
   // and restoring animate from there.
   return CreateWindowExW(0, kApplicationClass, taskbarText.c_str(),
                          WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
-                         GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0,
-                         0, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+                         GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0,
+                         nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
 }
 
 HICON LoadProgramIcon(int size) {

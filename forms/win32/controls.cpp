@@ -193,8 +193,9 @@ void TImage::EnsureBitmap() {
   if (bitmap.data.empty()) {
     bitmap.width = Width();
     bitmap.height = Height();
-    bitmap.data.assign(static_cast<std::size_t>(bitmap.width) * static_cast<std::size_t>(bitmap.height),
-                       0x00FFFFFFU);
+    bitmap.data.assign(
+        static_cast<std::size_t>(bitmap.width) * static_cast<std::size_t>(bitmap.height),
+        0x00FFFFFFU);
   }
 }
 

@@ -36,13 +36,12 @@ bool IsRegionalSettingsChange(LPARAM lParam) {
 
 TForm::Impl::Impl(TForm& owner) : form(owner) {
   RegisterFormClass();
-  window = CreateWindowExW(kFormExStyle, kFormClass, L"", kFormStyle, CW_USEDEFAULT,
-                           CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, Application().owner,
-                           nullptr, GetModuleHandleW(nullptr), this);
+  window = CreateWindowExW(kFormExStyle, kFormClass, L"", kFormStyle, CW_USEDEFAULT, CW_USEDEFAULT,
+                           CW_USEDEFAULT, CW_USEDEFAULT, Application().owner, nullptr,
+                           GetModuleHandleW(nullptr), this);
   if (Application().icon != nullptr) {
     SendMessageW(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(Application().icon));
-    SendMessageW(window, WM_SETICON, ICON_SMALL,
-                 reinterpret_cast<LPARAM>(Application().smallIcon));
+    SendMessageW(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(Application().smallIcon));
   }
 }
 
@@ -52,8 +51,7 @@ TForm::Impl::~Impl() {
   }
 }
 
-LRESULT CALLBACK TForm::Impl::WindowProc(HWND window, UINT message, WPARAM wParam,
-                                         LPARAM lParam) {
+LRESULT CALLBACK TForm::Impl::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE) {
     const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
     auto* impl = static_cast<Impl*>(create->lpCreateParams);
@@ -225,8 +223,7 @@ void TForm::ApplyClientSize() {
   if (missingWidth != 0 || missingHeight != 0) {
     width += missingWidth;
     height += missingHeight;
-    SetWindowPos(window, nullptr, 0, 0, width, height,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(window, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
 }
 

@@ -43,9 +43,9 @@ COLORREF ToColorRef(TColor color) {
 GdiFont::GdiFont(const TFont& font) {
   // A negative height asks for the character height, without the leading.
   font_ = CreateFontW(-font.height, 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL,
-                      font.italic ? TRUE : FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                      OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                      DEFAULT_PITCH | FF_SWISS, Widen(font.name).c_str());
+                      font.italic ? TRUE : FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                      CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS,
+                      Widen(font.name).c_str());
 }
 
 GdiFont::~GdiFont() {
@@ -79,9 +79,8 @@ void Pixels::Draw(HDC dc, int left, int top, int maxWidth, int maxHeight) const 
   const int shownHeight = std::min(height, maxHeight);
   // The picture's top-left part that fits the control, at its own size; the
   // origin of a top-down bitmap is its upper-left corner.
-  SetDIBitsToDevice(dc, left, top, static_cast<DWORD>(shownWidth),
-                    static_cast<DWORD>(shownHeight), 0, 0, 0, static_cast<UINT>(height),
-                    data.data(), &info, DIB_RGB_COLORS);
+  SetDIBitsToDevice(dc, left, top, static_cast<DWORD>(shownWidth), static_cast<DWORD>(shownHeight),
+                    0, 0, 0, static_cast<UINT>(height), data.data(), &info, DIB_RGB_COLORS);
 }
 
 }  // namespace forms

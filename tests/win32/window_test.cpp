@@ -66,34 +66,41 @@ TEST_P(KeyboardFlow, ShowsTheMarkingAndTheLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Strokes, KeyboardFlow,
-    ::testing::Values(
-        FlowCase{"LetterThenDigit",
-                 {{'1', true}, {'S'}, {'2', true}, {'4'}},
-                 "S4",
-                 "Érték: 47.00 nF ",
-                 true,
-                 true},
-        FlowCase{"LetterOnly", {{'1', true}, {'A'}}, "A", "", true, false},
-        FlowCase{"LowercaseByArrows",
-                 // a, the second item, has no key of its own.
-                 {{'1', true}, {VK_DOWN}, {VK_RETURN}, {'2', true}, {'3'}},
-                 "a3",
-                 "Érték: 2.50 nF ",
-                 true,
-                 true},
-        FlowCase{"ClearAfterDecoding",
-                 {{'1', true}, {'Z'}, {'2', true}, {'9'}, {'M', true}, {'T'}},
-                 "",
-                 "",
-                 false,
-                 true},
-        FlowCase{"MillifaradsAfterClear",
-                 {{'1', true}, {'S'}, {'2', true}, {'4'}, {'M', true}, {'T'}, {'1', true},
-                  {'A'}, {'2', true}, {'9'}},
-                 "A9",
-                 "Érték: 1.00 mF = 1000.00 uF ",
-                 true,
-                 true}),
+    ::testing::Values(FlowCase{"LetterThenDigit",
+                               {{'1', true}, {'S'}, {'2', true}, {'4'}},
+                               "S4",
+                               "Érték: 47.00 nF ",
+                               true,
+                               true},
+                      FlowCase{"LetterOnly", {{'1', true}, {'A'}}, "A", "", true, false},
+                      FlowCase{"LowercaseByArrows",
+                               // a, the second item, has no key of its own.
+                               {{'1', true}, {VK_DOWN}, {VK_RETURN}, {'2', true}, {'3'}},
+                               "a3",
+                               "Érték: 2.50 nF ",
+                               true,
+                               true},
+                      FlowCase{"ClearAfterDecoding",
+                               {{'1', true}, {'Z'}, {'2', true}, {'9'}, {'M', true}, {'T'}},
+                               "",
+                               "",
+                               false,
+                               true},
+                      FlowCase{"MillifaradsAfterClear",
+                               {{'1', true},
+                                {'S'},
+                                {'2', true},
+                                {'4'},
+                                {'M', true},
+                                {'T'},
+                                {'1', true},
+                                {'A'},
+                                {'2', true},
+                                {'9'}},
+                               "A9",
+                               "Érték: 1.00 mF = 1000.00 uF ",
+                               true,
+                               true}),
     CaseName{});
 
 bool NumLockOn() {
@@ -219,14 +226,14 @@ TEST(Win32Window, ChartIsTheJpegUnscaled) {
   const Screenshot shot = CaptureClient(driver.Window());
   (void)CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
   IWICImagingFactory* factory = nullptr;
-  ASSERT_TRUE(SUCCEEDED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
-                                         IID_IWICImagingFactory,
-                                         reinterpret_cast<void**>(&factory))));
+  ASSERT_TRUE(
+      SUCCEEDED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
+                                 IID_IWICImagingFactory, reinterpret_cast<void**>(&factory))));
   const std::string file = CAPCODE_RESOURCES_DIR "/chart.jpg";
   std::wstring path(file.size(), L'\0');
-  path.resize(static_cast<std::size_t>(MultiByteToWideChar(
-      CP_UTF8, 0, file.c_str(), static_cast<int>(file.size()), path.data(),
-      static_cast<int>(path.size()))));
+  path.resize(static_cast<std::size_t>(
+      MultiByteToWideChar(CP_UTF8, 0, file.c_str(), static_cast<int>(file.size()), path.data(),
+                          static_cast<int>(path.size()))));
   IWICBitmapDecoder* decoder = nullptr;
   ASSERT_TRUE(SUCCEEDED(factory->CreateDecoderFromFilename(
       path.c_str(), nullptr, GENERIC_READ, WICDecodeMetadataCacheOnDemand, &decoder)));
@@ -256,7 +263,8 @@ TEST(Win32Window, ChartIsTheJpegUnscaled) {
       if (y + 104 >= 404 && x + 24 >= 88 && x + 24 < 246) {
         continue;
       }
-      const std::uint32_t want = expected[static_cast<std::size_t>(y) * 300 + static_cast<std::size_t>(x)];
+      const std::uint32_t want =
+          expected[static_cast<std::size_t>(y) * 300 + static_cast<std::size_t>(x)];
       const std::uint32_t got = shot.At(24 + x, 104 + y);
       for (unsigned shift : {0U, 8U, 16U}) {
         worst = std::max(worst, std::abs(level(want, shift) - level(got, shift)));
