@@ -25,9 +25,23 @@ std::string ExecutablePath() {
 
 // The owner window: it never shows a client area of its own, but carries the
 // program's name (and icon) in the taskbar, where the forms it owns do not
-// appear.  Activating it (from the taskbar) hands the focus to the main form.
+// appear.  Activating it (from the taskbar) hands the focus to the main form;
+// minimising it hides the main form until it is restored.
 LRESULT CALLBACK OwnerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  static bool hiddenWhileMinimized = false;
   switch (message) {
+    case WM_SIZE:
+      if (HWND main = Application().main; main != nullptr) {
+        if (wParam == SIZE_MINIMIZED && IsWindowVisible(main) != FALSE) {
+          ShowWindow(main, SW_HIDE);
+          hiddenWhileMinimized = true;
+        } else if (wParam != SIZE_MINIMIZED && hiddenWhileMinimized) {
+          hiddenWhileMinimized = false;
+          ShowWindow(main, SW_SHOW);
+          SetForegroundWindow(main);
+        }
+      }
+      break;
     case WM_SETFOCUS:
       if (HWND main = Application().main; main != nullptr && IsWindowVisible(main) != FALSE) {
         SetFocus(main);
@@ -135,10 +149,15 @@ int TApplication::Run() {
   const int show = StartupShowCommand();
   form.centre = show == SW_SHOWNORMAL;
   if (HWND owner = Application().owner; owner != nullptr) {
-    // The taskbar button appears with the first show, and a minimised start
-    // minimises the owner, which keeps the form hidden until it is restored.
-    ShowWindow(owner, show == SW_SHOWMINNOACTIVE ? SW_SHOWMINNOACTIVE : SW_SHOWNOACTIVATE);
-    ShowWindow(form.window, show == SW_SHOWMINNOACTIVE ? SW_SHOWNOACTIVATE : show);
+    // The taskbar button appears with the first show; a minimised start
+    // minimises the owner, which hides the form until it is restored.
+    if (show == SW_SHOWMINNOACTIVE) {
+      ShowWindow(form.window, SW_SHOWNOACTIVATE);
+      ShowWindow(owner, SW_SHOWMINNOACTIVE);
+    } else {
+      ShowWindow(owner, SW_SHOWNOACTIVATE);
+      ShowWindow(form.window, show);
+    }
   } else {
     ShowWindow(form.window, show);
   }
