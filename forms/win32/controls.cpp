@@ -14,9 +14,10 @@ struct LabelImpl : TControl::Impl {
   using TControl::Impl::Impl;
 
   void Paint(HDC dc) override {
+    const RECT box = form.Scale(bounds);
     if (!transparent) {
       HBRUSH brush = CreateSolidBrush(ToColorRef(color));
-      FillRect(dc, &bounds, brush);
+      FillRect(dc, &box, brush);
       DeleteObject(brush);
     }
     const std::wstring text = Widen(caption);
@@ -26,16 +27,24 @@ struct LabelImpl : TControl::Impl {
     HGDIOBJ previous = SelectObject(dc, FontHandle());
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, ToColorRef(hasFont ? font.color : form.form.Font().color));
-    RECT box = bounds;
-    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &box,
+    RECT textBox = box;
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &textBox,
               DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
     SelectObject(dc, previous);
   }
 
   HFONT FontHandle() const { return hasFont ? gdiFont.Handle() : form.font.Handle(); }
 
+  void DpiChanged() override {
+    if (hasFont) {
+      gdiFont = GdiFont(font, form.dpi);
+    }
+    FitToText();
+  }
+
   // With automatic sizing on, the box takes the text's width and the font's
-  // line height, keeping its left and top.
+  // line height (measured on the screen, given back in layout units, rounded
+  // up so that nothing is cut), keeping its left and top.
   void FitToText() {
     if (!autoSize) {
       return;
@@ -49,9 +58,13 @@ struct LabelImpl : TControl::Impl {
     GetTextMetricsW(dc, &metrics);
     SelectObject(dc, previous);
     ReleaseDC(nullptr, dc);
+    const auto layout = [&](LONG screen) {
+      return static_cast<LONG>((screen * 96 + static_cast<LONG>(form.dpi) - 1) /
+                               static_cast<LONG>(form.dpi));
+    };
     Invalidate();
-    bounds.right = bounds.left + extent.cx;
-    bounds.bottom = bounds.top + metrics.tmHeight;
+    bounds.right = bounds.left + layout(extent.cx);
+    bounds.bottom = bounds.top + layout(metrics.tmHeight);
     Invalidate();
   }
 
@@ -70,18 +83,35 @@ struct ImageImpl : TControl::Impl {
   using TControl::Impl::Impl;
 
   void Paint(HDC dc) override {
-    const int width = bounds.right - bounds.left;
-    const int height = bounds.bottom - bounds.top;
+    const RECT box = form.Scale(bounds);
+    const double scale = static_cast<double>(form.dpi) / 96.0;
     if (!resource.empty()) {
+      // Above 96 dots per inch a picture drawn at twice the resolution, where
+      // the resources hold one, stays sharp; it is looked for once.
+      const bool sharp = form.dpi > 96;
+      if (sharp && !decodedSharp) {
+        sharpPicture = LoadResourcePicture(SharpName(resource));
+        decodedSharp = true;
+      }
+      if (sharp && !sharpPicture.data.empty()) {
+        sharpPicture.Draw(dc, box, scale / 2.0);
+        return;
+      }
       if (!decoded) {
         // Once only: a picture that does not decode stays empty.
         picture = LoadResourcePicture(resource);
         decoded = true;
       }
-      picture.Draw(dc, bounds.left, bounds.top, width, height);
+      picture.Draw(dc, box, scale);
     } else {
-      bitmap.Draw(dc, bounds.left, bounds.top, width, height);
+      bitmap.Draw(dc, box, scale);
     }
+  }
+
+  // "chart.jpg" is drawn at twice the resolution as "chart@2x.jpg".
+  static std::string SharpName(const std::string& name) {
+    const std::size_t dot = name.rfind('.');
+    return dot == std::string::npos ? name + "@2x" : name.substr(0, dot) + "@2x" + name.substr(dot);
   }
 
   static Pixels LoadResourcePicture(const std::string& name) {
@@ -105,6 +135,8 @@ struct ImageImpl : TControl::Impl {
   std::string resource;
   Pixels picture;
   bool decoded = false;
+  Pixels sharpPicture;
+  bool decodedSharp = false;
 };
 
 LabelImpl& LabelOf(TControl::Impl& impl) { return static_cast<LabelImpl&>(impl); }
@@ -123,7 +155,8 @@ TControl::Impl::~Impl() {
 
 void TControl::Impl::Invalidate() const {
   if (form.window != nullptr) {
-    InvalidateRect(form.window, &bounds, FALSE);
+    const RECT box = form.Scale(bounds);
+    InvalidateRect(form.window, &box, FALSE);
   }
 }
 
@@ -160,7 +193,7 @@ std::string TLabel::Caption() const { return LabelOf(Native()).caption; }
 void TLabel::SetFont(const TFont& font) {
   LabelImpl& label = LabelOf(Native());
   label.font = font;
-  label.gdiFont = GdiFont(font);
+  label.gdiFont = GdiFont(font, label.form.dpi);
   label.hasFont = true;
   label.Invalidate();
   label.FitToText();
@@ -221,6 +254,8 @@ void TImage::LoadPictureFromResource(const std::string& resource) {
   image.resource = resource;
   image.picture = Pixels{};
   image.decoded = false;
+  image.sharpPicture = Pixels{};
+  image.decodedSharp = false;
   image.Invalidate();
 }
 

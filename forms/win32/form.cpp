@@ -39,6 +39,9 @@ TForm::Impl::Impl(TForm& owner) : form(owner) {
   window = CreateWindowExW(kFormExStyle, kFormClass, L"", kFormStyle, CW_USEDEFAULT, CW_USEDEFAULT,
                            CW_USEDEFAULT, CW_USEDEFAULT, Application().owner, nullptr,
                            GetModuleHandleW(nullptr), this);
+  if (const UINT windowDpi = GetDpiForWindow(window); windowDpi != 0) {
+    dpi = windowDpi;
+  }
   if (Application().icon != nullptr) {
     SendMessageW(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(Application().icon));
     SendMessageW(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(Application().smallIcon));
@@ -94,6 +97,9 @@ LRESULT TForm::Impl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         ListAboutToOpen(reinterpret_cast<HMENU>(wParam));
       }
       break;
+    case WM_DPICHANGED:
+      DpiChanged(LOWORD(wParam), reinterpret_cast<const RECT*>(lParam));
+      return 0;
     case WM_SETTINGCHANGE:
       if (IsRegionalSettingsChange(lParam)) {
         form.RegionalSettingsChanged();
@@ -167,6 +173,21 @@ void TForm::Impl::FirstShown() {
   SetWindowPos(window, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+void TForm::Impl::DpiChanged(UINT newDpi, const RECT* suggested) {
+  dpi = newDpi == 0 ? 96 : newDpi;
+  font = GdiFont(form.font_, dpi);
+  for (TControl::Impl* control : controls) {
+    control->DpiChanged();
+  }
+  if (suggested != nullptr) {
+    SetWindowPos(window, nullptr, suggested->left, suggested->top,
+                 suggested->right - suggested->left, suggested->bottom - suggested->top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  form.ApplyClientSize();
+  InvalidateRect(window, nullptr, FALSE);
+}
+
 void TForm::Impl::MenuCommand(UINT id) {
   if (form.menu_ == nullptr) {
     return;
@@ -211,15 +232,18 @@ std::string TForm::Caption() const {
 // frame the calculation does not know.
 void TForm::ApplyClientSize() {
   HWND window = impl_->window;
-  RECT wanted{0, 0, clientWidth_, clientHeight_};
-  AdjustWindowRectEx(&wanted, kFormStyle, menu_ != nullptr ? TRUE : FALSE, kFormExStyle);
+  const int clientWidth = impl_->Scale(clientWidth_);
+  const int clientHeight = impl_->Scale(clientHeight_);
+  RECT wanted{0, 0, clientWidth, clientHeight};
+  AdjustWindowRectExForDpi(&wanted, kFormStyle, menu_ != nullptr ? TRUE : FALSE, kFormExStyle,
+                           impl_->dpi);
   int width = wanted.right - wanted.left;
   int height = wanted.bottom - wanted.top;
   SetWindowPos(window, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   RECT client;
   GetClientRect(window, &client);
-  const int missingWidth = clientWidth_ - client.right;
-  const int missingHeight = clientHeight_ - client.bottom;
+  const int missingWidth = clientWidth - client.right;
+  const int missingHeight = clientHeight - client.bottom;
   if (missingWidth != 0 || missingHeight != 0) {
     width += missingWidth;
     height += missingHeight;
@@ -234,7 +258,7 @@ void TForm::SetColor(TColor color) {
 
 void TForm::SetFont(const TFont& font) {
   font_ = font;
-  impl_->font = GdiFont(font);
+  impl_->font = GdiFont(font, impl_->dpi);
   InvalidateRect(impl_->window, nullptr, FALSE);
 }
 

@@ -25,11 +25,12 @@ std::string Narrow(std::wstring_view utf16);
 // A colour as GDI takes it; system colours are looked up now.
 COLORREF ToColorRef(TColor color);
 
-// A GDI font made from a layer font, released with the object.
+// A GDI font made from a layer font for a screen resolution (dots per
+// inch; the layer's sizes are for 96), released with the object.
 class GdiFont {
  public:
   GdiFont() = default;
-  explicit GdiFont(const TFont& font);
+  GdiFont(const TFont& font, UINT dpi);
   ~GdiFont();
   GdiFont(const GdiFont&) = delete;
   GdiFont& operator=(const GdiFont&) = delete;
@@ -63,6 +64,12 @@ struct TForm::Impl {
 
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+  // Layout figures are for 96 dots per inch; the screen may have more.
+  int Scale(int length) const { return MulDiv(length, static_cast<int>(dpi), 96); }
+  RECT Scale(const RECT& box) const {
+    return RECT{Scale(box.left), Scale(box.top), Scale(box.right), Scale(box.bottom)};
+  }
+  void DpiChanged(UINT newDpi, const RECT* suggested);
   void Paint();
   void FirstShown();
   void MenuCommand(UINT id);
@@ -70,6 +77,7 @@ struct TForm::Impl {
 
   TForm& form;
   HWND window = nullptr;
+  UINT dpi = 96;
   GdiFont font;
   bool shown = false;
   bool centre = true;  // cleared when the window first shows maximised or minimised
@@ -95,6 +103,8 @@ struct TControl::Impl {
   Impl& operator=(const Impl&) = delete;
 
   virtual void Paint(HDC dc) = 0;
+  // The form moved to a screen of another resolution.
+  virtual void DpiChanged() {}
   void Invalidate() const;
 
   TForm::Impl& form;
@@ -106,7 +116,9 @@ struct Pixels {
   int width = 0;
   int height = 0;
   std::vector<std::uint32_t> data;
-  void Draw(HDC dc, int left, int top, int maxWidth, int maxHeight) const;
+  // Draws the picture's top-left part that fits the box, at the given
+  // number of screen pixels per picture pixel.
+  void Draw(HDC dc, const RECT& box, double screenPerPixel) const;
 };
 
 // Decodes a picture (JPEG, PNG, BMP…) with the Windows Imaging Component;

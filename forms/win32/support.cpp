@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cwchar>
 #include <utility>
 
 #include "forms/win32/private.hpp"
@@ -40,12 +41,18 @@ COLORREF ToColorRef(TColor color) {
   return RGB(color.red, color.green, color.blue);
 }
 
-GdiFont::GdiFont(const TFont& font) {
+GdiFont::GdiFont(const TFont& font, UINT dpi) {
+  // "MS Sans Serif" is a bitmap font, drawn for 96 dots per inch in a few
+  // sizes; on a finer screen its outline twin keeps the letters whole.
+  std::wstring face = Widen(font.name);
+  if (dpi > 96 && _wcsicmp(face.c_str(), L"MS Sans Serif") == 0) {
+    face = L"Microsoft Sans Serif";
+  }
   // A negative height asks for the character height, without the leading.
-  font_ = CreateFontW(-font.height, 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL,
-                      font.italic ? TRUE : FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                      CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS,
-                      Widen(font.name).c_str());
+  font_ = CreateFontW(-MulDiv(font.height, static_cast<int>(dpi), 96), 0, 0, 0,
+                      font.bold ? FW_BOLD : FW_NORMAL, font.italic ? TRUE : FALSE, FALSE, FALSE,
+                      DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                      DEFAULT_PITCH | FF_SWISS, face.c_str());
 }
 
 GdiFont::~GdiFont() {
@@ -64,7 +71,7 @@ ApplicationWindows& Application() {
   return windows;
 }
 
-void Pixels::Draw(HDC dc, int left, int top, int maxWidth, int maxHeight) const {
+void Pixels::Draw(HDC dc, const RECT& box, double screenPerPixel) const {
   if (data.empty()) {
     return;
   }
@@ -75,12 +82,23 @@ void Pixels::Draw(HDC dc, int left, int top, int maxWidth, int maxHeight) const 
   info.bmiHeader.biPlanes = 1;
   info.bmiHeader.biBitCount = 32;
   info.bmiHeader.biCompression = BI_RGB;
-  const int shownWidth = std::min(width, maxWidth);
-  const int shownHeight = std::min(height, maxHeight);
-  // The picture's top-left part that fits the control, at its own size; the
-  // origin of a top-down bitmap is its upper-left corner.
-  SetDIBitsToDevice(dc, left, top, static_cast<DWORD>(shownWidth), static_cast<DWORD>(shownHeight),
-                    0, 0, 0, static_cast<UINT>(height), data.data(), &info, DIB_RGB_COLORS);
+  const int boxWidth = box.right - box.left;
+  const int boxHeight = box.bottom - box.top;
+  const int shownWidth = std::min(width, static_cast<int>(boxWidth / screenPerPixel + 0.5));
+  const int shownHeight = std::min(height, static_cast<int>(boxHeight / screenPerPixel + 0.5));
+  if (screenPerPixel == 1.0) {
+    // The origin of a top-down bitmap is its upper-left corner.
+    SetDIBitsToDevice(dc, box.left, box.top, static_cast<DWORD>(shownWidth),
+                      static_cast<DWORD>(shownHeight), 0, 0, 0, static_cast<UINT>(height),
+                      data.data(), &info, DIB_RGB_COLORS);
+    return;
+  }
+  // Enlarged drawings keep hard edges; reduced photos are averaged.
+  SetStretchBltMode(dc, screenPerPixel >= 1.0 ? COLORONCOLOR : HALFTONE);
+  SetBrushOrgEx(dc, 0, 0, nullptr);
+  StretchDIBits(dc, box.left, box.top, static_cast<int>(shownWidth * screenPerPixel + 0.5),
+                static_cast<int>(shownHeight * screenPerPixel + 0.5), 0, 0, shownWidth, shownHeight,
+                data.data(), &info, DIB_RGB_COLORS, SRCCOPY);
 }
 
 }  // namespace forms

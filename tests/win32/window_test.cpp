@@ -30,6 +30,15 @@ std::string Utf8(const std::wstring& text) {
   return out;
 }
 
+// Screen pixels per layout pixel: the layout is for 96 dots per inch, and
+// the test command also runs these tests on a screen with twice as many.
+int ScaleOf(HWND window) { return static_cast<int>(GetDpiForWindow(window)) / 96; }
+
+bool FileExists(const std::string& path) {
+  const std::wstring wide(path.begin(), path.end());
+  return GetFileAttributesW(wide.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
 // ---- the menus, driven from the keyboard
 
 TEST(Win32Window, StartsWithTheBarAndTheDigitsGreyed) {
@@ -151,10 +160,11 @@ TEST(Win32Window, KilepesEndsTheRunWithStatusZero) {
 
 TEST(Win32Window, ClientAreaIsExact) {
   WindowDriver driver;
+  const int scale = ScaleOf(driver.Window());
   RECT client;
   GetClientRect(driver.Window(), &client);
-  EXPECT_EQ(client.right, 356);
-  EXPECT_EQ(client.bottom, 421);
+  EXPECT_EQ(client.right, 356 * scale);
+  EXPECT_EQ(client.bottom, 421 * scale);
 }
 
 TEST(Win32Window, IsCentredOnTheVirtualScreen) {
@@ -185,15 +195,18 @@ TEST(Win32Window, TaskbarTextIsOnTheOwnerWindow) {
 TEST(Win32Window, CapacitorPixelsAreExact) {
   WindowDriver driver;
   const Screenshot shot = CaptureClient(driver.Window());
+  const int scale = ScaleOf(driver.Window());
   const std::uint32_t face = Rgb(GetSysColor(COLOR_BTNFACE));
   int wrong = 0;
-  for (int y = 0; y < 50; ++y) {
-    for (int x = 0; x < 110; ++x) {
+  for (int y = 0; y < 50 * scale; ++y) {
+    for (int x = 0; x < 110 * scale; ++x) {
+      const int px = x / scale;
+      const int py = y / scale;
       std::uint32_t expected = face;
-      if (y >= 5 && y < 45) {
-        expected = (x < 20 || x >= 90) ? kGray : kMaroon;
+      if (py >= 5 && py < 45) {
+        expected = (px < 20 || px >= 90) ? kGray : kMaroon;
       }
-      if (shot.At(96 + x, 8 + y) != expected) {
+      if (shot.At(96 * scale + x, 8 * scale + y) != expected) {
         ++wrong;
       }
     }
@@ -205,12 +218,14 @@ TEST(Win32Window, MarkingIsWhiteOnTheBody) {
   WindowDriver driver;
   ASSERT_TRUE(Type({{'1', true}, {'S'}, {'2', true}, {'4'}}));
   const Screenshot shot = CaptureClient(driver.Window());
+  const int scale = ScaleOf(driver.Window());
   int white = 0;
   int whiteOutside = 0;
-  for (int y = 8; y < 58; ++y) {
-    for (int x = 96; x < 206; ++x) {
+  for (int y = 8 * scale; y < 58 * scale; ++y) {
+    for (int x = 96 * scale; x < 206 * scale; ++x) {
       if (shot.At(x, y) == 0xFFFFFF) {
-        const bool inLabel = x >= 134 && x < 174 && y >= 21 && y < 45;
+        const bool inLabel =
+            x >= 134 * scale && x < 174 * scale && y >= 21 * scale && y < 45 * scale;
         (inLabel ? white : whiteOutside) += 1;
       }
     }
@@ -220,16 +235,21 @@ TEST(Win32Window, MarkingIsWhiteOnTheBody) {
 }
 
 // The chart as the imaging component decodes the JPEG file, unscaled at
-// (24, 104); decoders differ by a few levels.
+// (24, 104); decoders differ by a few levels.  On a screen of twice the
+// resolution it is the picture drawn at twice the size, where there is one.
 TEST(Win32Window, ChartIsTheJpegUnscaled) {
   WindowDriver driver;
   const Screenshot shot = CaptureClient(driver.Window());
+  const int scale = ScaleOf(driver.Window());
+  const bool sharp = scale == 2 && FileExists(CAPCODE_RESOURCES_DIR "/chart@2x.jpg");
+  const int side = sharp ? 600 : 300;
   (void)CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
   IWICImagingFactory* factory = nullptr;
   ASSERT_TRUE(
       SUCCEEDED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
                                  IID_IWICImagingFactory, reinterpret_cast<void**>(&factory))));
-  const std::string file = CAPCODE_RESOURCES_DIR "/chart.jpg";
+  const std::string file =
+      std::string(CAPCODE_RESOURCES_DIR) + (sharp ? "/chart@2x.jpg" : "/chart.jpg");
   std::wstring path(file.size(), L'\0');
   path.resize(static_cast<std::size_t>(
       MultiByteToWideChar(CP_UTF8, 0, file.c_str(), static_cast<int>(file.size()), path.data(),
@@ -244,10 +264,13 @@ TEST(Win32Window, ChartIsTheJpegUnscaled) {
   UINT width = 0;
   UINT height = 0;
   converted->GetSize(&width, &height);
-  ASSERT_EQ(width, 300U);
-  ASSERT_EQ(height, 300U);
-  std::vector<std::uint32_t> expected(300 * 300);
-  converted->CopyPixels(nullptr, 1200, 1200 * 300, reinterpret_cast<BYTE*>(expected.data()));
+  ASSERT_EQ(width, static_cast<UINT>(side));
+  ASSERT_EQ(height, static_cast<UINT>(side));
+  std::vector<std::uint32_t> expected(static_cast<std::size_t>(side) *
+                                      static_cast<std::size_t>(side));
+  const UINT stride = static_cast<UINT>(side) * 4;
+  converted->CopyPixels(nullptr, stride, stride * static_cast<UINT>(side),
+                        reinterpret_cast<BYTE*>(expected.data()));
   converted->Release();
   frame->Release();
   decoder->Release();
@@ -256,22 +279,33 @@ TEST(Win32Window, ChartIsTheJpegUnscaled) {
   const auto level = [](std::uint32_t pixel, unsigned shift) {
     return static_cast<int>((pixel >> shift) & 0xFFU);
   };
+  // Screen pixels per picture pixel: 1, or 2 for the 1x picture at 2x.
+  const int enlarge = sharp ? 1 : scale;
   int worst = 0;
-  for (int y = 0; y < 300; ++y) {
-    for (int x = 0; x < 300; ++x) {
+  int worstX = 0;
+  int worstY = 0;
+  for (int y = 0; y < 300 * scale; ++y) {
+    for (int x = 0; x < 300 * scale; ++x) {
       // The credit line is painted over the chart's bottom rows.
-      if (y + 104 >= 404 && x + 24 >= 88 && x + 24 < 246) {
+      if (y + 104 * scale >= 404 * scale && x + 24 * scale >= 88 * scale &&
+          x + 24 * scale < 246 * scale) {
         continue;
       }
       const std::uint32_t want =
-          expected[static_cast<std::size_t>(y) * 300 + static_cast<std::size_t>(x)];
-      const std::uint32_t got = shot.At(24 + x, 104 + y);
+          expected[static_cast<std::size_t>(y / enlarge) * static_cast<std::size_t>(side) +
+                   static_cast<std::size_t>(x / enlarge)];
+      const std::uint32_t got = shot.At(24 * scale + x, 104 * scale + y);
       for (unsigned shift : {0U, 8U, 16U}) {
-        worst = std::max(worst, std::abs(level(want, shift) - level(got, shift)));
+        const int difference = std::abs(level(want, shift) - level(got, shift));
+        if (difference > worst) {
+          worst = difference;
+          worstX = x;
+          worstY = y;
+        }
       }
     }
   }
-  EXPECT_LE(worst, 4);
+  EXPECT_LE(worst, 4) << "at (" << worstX << ", " << worstY << ") of the chart on screen";
 }
 
 TEST(Win32Window, CarriesTheProgramIcon) {
