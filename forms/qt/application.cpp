@@ -108,11 +108,6 @@ void TApplication::Initialize() {
   }
 }
 
-void TApplication::Adopt(std::unique_ptr<TForm> form) {
-  forms_.push_back(std::move(form));
-  forms_.back()->Created();
-}
-
 int TApplication::Run() {
   TForm* main = MainForm();
   if (main == nullptr) {

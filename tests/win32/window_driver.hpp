@@ -45,6 +45,9 @@ Screenshot CaptureClient(HWND window);
 
 std::uint32_t Rgb(COLORREF color);
 
+// The description of a 32-bit bitmap whose rows run top to bottom.
+BITMAPINFO TopDownBitmap(int width, int height);
+
 // A fresh main window, shown and in the foreground.
 class WindowDriver {
  public:
