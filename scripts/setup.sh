@@ -55,8 +55,18 @@ CAPCODE_RUN_PACKAGES=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev libgl-dev fonts-dejavu-core
 )
+# The Windows build (scripts/windows.sh): the cross compiler, GoogleTest's
+# sources, Wine with its fonts, the installer tools, and for the window
+# under Wine an X server.
+CAPCODE_WINDOWS_PACKAGES=(
+  cmake ninja-build g++
+  mingw-w64 g++-mingw-w64-x86-64-posix googletest
+  wine wine64 fonts-wine msitools wixl
+  locales xvfb xauth xdotool x11-utils
+)
 CAPCODE_TEST_PACKAGES=(
   "${CAPCODE_RUN_PACKAGES[@]}"
+  "${CAPCODE_WINDOWS_PACKAGES[@]}"
   libgtest-dev libgmock-dev libbenchmark-dev
   locales xvfb xauth x11-utils xdotool libx11-dev libxdamage-dev
   clang libclang-rt-14-dev clang-tidy valgrind

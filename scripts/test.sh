@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every check: the test suite
 # again under AddressSanitizer and UndefinedBehaviorSanitizer, a bounded fuzz
-# run of capcode-cli, the benchmarks (figures only), and last the whole test
-# suite with valgrind and clang-tidy, ending with CTest's summary.
+# run of capcode-cli, the Windows build with its tests under Wine, the
+# benchmarks (figures only), and last the whole test suite with valgrind and
+# clang-tidy, ending with CTest's summary.
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+source "$CAPCODE_ROOT/scripts/windows.sh"
 
 capcode_install_packages "${CAPCODE_TEST_PACKAGES[@]}"
 capcode_ensure_locale hu_HU.UTF-8 hu_HU UTF-8
@@ -46,6 +48,7 @@ benchmarks() {
 
 stage "test suite under AddressSanitizer and UndefinedBehaviorSanitizer" sanitized_suite
 stage "fuzzing capcode-cli" fuzzing
+stage "Windows build (mingw-w64) and its tests under Wine" capcode_windows_stage
 stage "benchmarks (figures, not pass or fail)" benchmarks
 
 echo

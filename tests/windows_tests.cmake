@@ -49,3 +49,9 @@ endforeach()
 # prefix's regional settings as it starts, and the decimal symbol is read
 # from there: a test under another locale runs with no other Wine test.
 set_tests_properties(WineCli.HungarianLocaleGivesAComma PROPERTIES RUN_SERIAL ON)
+
+# The installer: installs into the shared prefix, so alone.
+add_test(NAME WineMsi.InstallRunUninstall
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/msi_under_wine.sh ${CAPCODE_WINE_RUN}
+                 ${CAPCODE_MSI})
+set_tests_properties(WineMsi.InstallRunUninstall PROPERTIES TIMEOUT 120 RUN_SERIAL ON)

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# The Windows build: capcode.exe and capcode-cli.exe cross-compiled with
+# mingw-w64 into build-windows/, with the portable zip and the .msi
+# installer beside them, and their tests under Wine.
+#
+#   ./scripts/windows.sh          install what is missing, build, pack
+#   ./scripts/windows.sh test     the same, then the tests under Wine
+#
+# test.sh sources this file for capcode_windows_stage.
+source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+
+CAPCODE_WINDOWS_BUILD="${CAPCODE_WINDOWS_BUILD:-$CAPCODE_ROOT/build-windows}"
+
+# The window program needs the form layer's Win32 backend.
+capcode_windows_window() {
+  if [ -f "$CAPCODE_ROOT/forms/win32/CMakeLists.txt" ]; then echo ON; else echo OFF; fi
+}
+
+capcode_windows_build() {
+  capcode_build "$CAPCODE_WINDOWS_BUILD" \
+    -DCMAKE_TOOLCHAIN_FILE="$CAPCODE_ROOT/cmake/toolchain-mingw64.cmake" \
+    -DCMAKE_BUILD_TYPE=Release -DCAPCODE_WINDOW="$(capcode_windows_window)" -DCAPCODE_TESTS=ON
+}
+
+# The tests under Wine.  Wine's server is started before CTest and always
+# stopped afterwards: CTest would otherwise wait for the output pipes that
+# Wine's background processes inherit.
+capcode_windows_tests() {
+  local wine_run="$CAPCODE_WINDOWS_BUILD/wine-run"
+  (
+    trap '"$wine_run" --stop-server' EXIT
+    "$wine_run" --start-server &&
+      cd "$CAPCODE_WINDOWS_BUILD" &&
+      ctest --output-on-failure --parallel "$(nproc)" --timeout 120
+  )
+}
+
+capcode_windows_stage() {
+  capcode_windows_build && capcode_windows_tests
+}
+
+if [ "${BASH_SOURCE[0]}" = "$0" ]; then
+  capcode_install_packages "${CAPCODE_WINDOWS_PACKAGES[@]}"
+  case "${1:-}" in
+    test)
+      capcode_ensure_locale hu_HU.UTF-8 hu_HU UTF-8
+      capcode_windows_stage
+      ;;
+    "")
+      capcode_windows_build
+      echo "capcode for Windows: $CAPCODE_WINDOWS_BUILD/packaging/windows/"
+      ;;
+    *)
+      echo "usage: $0 [test]" >&2
+      exit 2
+      ;;
+  esac
+fi
