@@ -7,8 +7,13 @@
 // root window's children, and Damage reports), not by polling.
 //
 //   capcode_startup_bench [--runs N] [--program PATH]
+//   capcode_startup_bench --wine WINE_RUN --program CAPCODE_EXE --floor BARE_EXE [--runs N]
 //
 // --program measures another build of the window program in capcode's place.
+// --wine measures the Windows programs under Wine instead, each started
+// through the Windows build's wine-run (whose Wine server should be running
+// already, as the benchmark stage does), against the bare Win32 window, and
+// prints the programs' sizes; peak memory and capcode-cli are left out there.
 
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
@@ -21,9 +26,11 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -128,8 +135,28 @@ bool WaitEvent(Display* x, XEvent& event, Clock::time_point deadline) {
   return true;
 }
 
-std::optional<Launch> MeasureWindow(Display* x, int damageEvent, const std::string& program,
-                                    const std::string& display) {
+// How a program is started: directly, or through a launcher (wine-run)
+// that is given the program as its first argument.
+struct Starter {
+  std::string launcher;
+
+  pid_t Start(const std::string& program, const std::string& display) const {
+    return launcher.empty() ? Spawn(program, {}, display, true)
+                            : Spawn(launcher, {program}, display, true);
+  }
+  // Without a window manager Wine maps its windows override-redirect.
+  bool Counts(const XMapEvent& map, Display* x) const {
+    if (launcher.empty()) {
+      return !map.override_redirect;
+    }
+    XWindowAttributes attributes;
+    return XGetWindowAttributes(x, map.window, &attributes) != 0 && attributes.width >= 200 &&
+           attributes.height >= 200;
+  }
+};
+
+std::optional<Launch> MeasureWindow(Display* x, int damageEvent, const Starter& starter,
+                                    const std::string& program, const std::string& display) {
   const Window root = DefaultRootWindow(x);
   XSelectInput(x, root, SubstructureNotifyMask);
   const Damage damage = XDamageCreate(x, root, XDamageReportRawRectangles);
@@ -137,7 +164,7 @@ std::optional<Launch> MeasureWindow(Display* x, int damageEvent, const std::stri
 
   Launch launch;
   const Clock::time_point start = Clock::now();
-  const pid_t pid = Spawn(program, {}, display, true);
+  const pid_t pid = starter.Start(program, display);
   const Clock::time_point deadline = start + std::chrono::seconds(20);
   Window window = 0;
   int left = 0;
@@ -148,7 +175,7 @@ std::optional<Launch> MeasureWindow(Display* x, int damageEvent, const std::stri
   XEvent event;
   while (WaitEvent(x, event, deadline)) {
     if (event.type == MapNotify && event.xmap.event == root && window == 0 &&
-        !event.xmap.override_redirect) {
+        starter.Counts(event.xmap, x)) {
       launch.mapped = MillisecondsSince(start);
       window = event.xmap.window;
       XWindowAttributes attributes;
@@ -171,7 +198,7 @@ std::optional<Launch> MeasureWindow(Display* x, int damageEvent, const std::stri
   XDamageDestroy(x, damage);
   XSelectInput(x, root, NoEventMask);
   XSync(x, True);
-  if (ok) {
+  if (ok && starter.launcher.empty()) {
     ::usleep(200'000);  // let it settle before reading its peak memory
     launch.peakKiB = PeakKiB(pid);
   }
@@ -215,16 +242,26 @@ void PrintRow(const char* what, const Summary& ours, const Summary& floor, const
 int main(int argc, char** argv) {
   int runs = 15;
   std::string program = CAPCODE_PROGRAM_PATH;
+  std::string floor = CAPCODE_BARE_WINDOW_PATH;
+  Starter starter;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc) {
       runs = std::max(1, std::atoi(argv[++i]));
     } else if (std::strcmp(argv[i], "--program") == 0 && i + 1 < argc) {
       program = argv[++i];
+    } else if (std::strcmp(argv[i], "--floor") == 0 && i + 1 < argc) {
+      floor = argv[++i];
+    } else if (std::strcmp(argv[i], "--wine") == 0 && i + 1 < argc) {
+      starter.launcher = argv[++i];
     } else {
-      std::fprintf(stderr, "usage: capcode_startup_bench [--runs N] [--program PATH]\n");
+      std::fprintf(stderr,
+                   "usage: capcode_startup_bench [--runs N] [--program PATH]\n"
+                   "       capcode_startup_bench --wine WINE_RUN --program CAPCODE_EXE "
+                   "--floor BARE_EXE [--runs N]\n");
       return 2;
     }
   }
+  const bool wine = !starter.launcher.empty();
   const Server server;
   if (server.display.empty()) {
     std::fprintf(stderr, "capcode_startup_bench: Xvfb did not start\n");
@@ -241,15 +278,15 @@ int main(int argc, char** argv) {
   std::vector<double> mapped[2];
   std::vector<double> drawn[2];
   std::vector<double> peak[2];
-  const std::string programs[2] = {program, CAPCODE_BARE_WINDOW_PATH};
+  const std::string programs[2] = {program, floor};
   // One warm-up launch each, so that both start with the files in the cache.
   for (const std::string& program : programs) {
-    MeasureWindow(x, damageEvent, program, server.display);
+    MeasureWindow(x, damageEvent, starter, program, server.display);
   }
   for (int run = 0; run < runs; ++run) {
     for (int which = 0; which < 2; ++which) {
       const std::optional<Launch> launch =
-          MeasureWindow(x, damageEvent, programs[which], server.display);
+          MeasureWindow(x, damageEvent, starter, programs[which], server.display);
       if (!launch) {
         std::fprintf(stderr, "capcode_startup_bench: %s showed no window\n",
                      programs[which].c_str());
@@ -261,6 +298,28 @@ int main(int argc, char** argv) {
     }
   }
   XCloseDisplay(x);
+
+  if (wine) {
+    const std::string names[2] = {std::filesystem::path(programs[0]).filename().string(),
+                                  std::filesystem::path(programs[1]).filename().string()};
+    std::printf("start-up under Wine, %d alternating runs each   %-20s   %s\n", runs,
+                names[0].c_str(), names[1].c_str());
+    std::printf("%-26s %10s %10s %10s   %10s %10s %10s   %7s\n", "", "median", "min", "max",
+                "median", "min", "max", "ratio");
+    const Summary mappedOurs = Summarize(mapped[0]);
+    const Summary mappedFloor = Summarize(mapped[1]);
+    PrintRow("window mapped (ms)", mappedOurs, mappedFloor, "ms");
+    PrintRow("first pixels drawn (ms)", Summarize(drawn[0]), Summarize(drawn[1]), "ms");
+    const std::uintmax_t size = std::filesystem::file_size(programs[0]);
+    std::printf("%-26s %10ju bytes   (%s: %ju bytes)\n", "program size", size, names[1].c_str(),
+                std::filesystem::file_size(programs[1]));
+    std::printf(
+        "\ntargets: mapping %s (%.3fx of at most 1.10x), size %s (%ju of under 1048576 "
+        "bytes)\n",
+        mappedOurs.median <= 1.10 * mappedFloor.median ? "met" : "MISSED",
+        mappedOurs.median / mappedFloor.median, size < 1048576 ? "met" : "MISSED", size);
+    return 0;
+  }
 
   std::vector<double> cli[2];
   const int cliRuns = runs * 10;

@@ -43,7 +43,8 @@ fuzzing() {
 }
 benchmarks() {
   "$CAPCODE_BUILD/bench/capcode_core_bench" --benchmark_min_time=0.2 &&
-    "$CAPCODE_BUILD/bench/capcode_startup_bench" --runs 20
+    "$CAPCODE_BUILD/bench/capcode_startup_bench" --runs 20 &&
+    capcode_windows_benchmark "$CAPCODE_BUILD" --runs 20
 }
 
 stage "test suite under AddressSanitizer and UndefinedBehaviorSanitizer" sanitized_suite

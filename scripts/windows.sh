@@ -19,7 +19,8 @@ capcode_windows_window() {
 capcode_windows_build() {
   capcode_build "$CAPCODE_WINDOWS_BUILD" \
     -DCMAKE_TOOLCHAIN_FILE="$CAPCODE_ROOT/cmake/toolchain-mingw64.cmake" \
-    -DCMAKE_BUILD_TYPE=Release -DCAPCODE_WINDOW="$(capcode_windows_window)" -DCAPCODE_TESTS=ON
+    -DCMAKE_BUILD_TYPE=Release -DCAPCODE_WINDOW="$(capcode_windows_window)" -DCAPCODE_TESTS=ON \
+    -DCAPCODE_BENCHMARKS=ON
 }
 
 # The tests under Wine.  Wine's server is started before CTest and always
@@ -32,6 +33,29 @@ capcode_windows_tests() {
     "$wine_run" --start-server &&
       cd "$CAPCODE_WINDOWS_BUILD" &&
       ctest --output-on-failure --parallel "$(nproc)" --timeout 120
+  )
+}
+
+# Start-up of capcode.exe against the bare Win32 window under Wine, on the
+# Linux build's start-up benchmark (figures only): capcode_windows_benchmark
+# LINUX_BUILD [BENCHMARK OPTION...]
+capcode_windows_benchmark() {
+  local linux_build="$1"
+  shift
+  local program="$CAPCODE_WINDOWS_BUILD/window/capcode.exe"
+  local floor="$CAPCODE_WINDOWS_BUILD/bench/capcode_bare_window.exe"
+  if [ ! -f "$program" ]; then
+    echo "capcode.exe is not built (the form layer has no Win32 backend here):" \
+      "capcode-cli.exe $(stat -c %s "$CAPCODE_WINDOWS_BUILD/cli/capcode-cli.exe") bytes," \
+      "the bare window $(stat -c %s "$floor") bytes"
+    return 0
+  fi
+  local wine_run="$CAPCODE_WINDOWS_BUILD/wine-run"
+  (
+    trap '"$wine_run" --stop-server' EXIT
+    "$wine_run" --start-server &&
+      "$linux_build/bench/capcode_startup_bench" --wine "$wine_run" --program "$program" \
+        --floor "$floor" "$@"
   )
 }
 

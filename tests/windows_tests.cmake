@@ -21,6 +21,11 @@ if(EXISTS ${PROJECT_SOURCE_DIR}/resources/chart@2x.jpg)
   target_compile_definitions(capcode_windows_tests PRIVATE CAPCODE_CHART_2X)
 endif()
 add_dependencies(capcode_windows_tests capcode-cli)
+if(TARGET capcode)
+  target_compile_definitions(capcode_windows_tests PRIVATE
+    CAPCODE_PROGRAM_PATH="${CAPCODE_TEST_PATH_PREFIX}$<TARGET_FILE:capcode>")
+  add_dependencies(capcode_windows_tests capcode)
+endif()
 gtest_discover_tests(capcode_windows_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
                      PROPERTIES TIMEOUT ${CAPCODE_WINE_TEST_TIMEOUT})
 

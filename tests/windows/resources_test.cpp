@@ -125,6 +125,31 @@ TEST(WindowsResources, ManifestMakesTheProcessPerMonitorDpiAware) {
             DPI_AWARENESS_PER_MONITOR_AWARE);
 }
 
+#ifdef CAPCODE_PROGRAM_PATH
+std::wstring Wide(const char* text);
+
+// capcode.exe links the same resources as this test program, whose own are
+// checked against the files above.
+TEST(WindowsResources, CapcodeExeCarriesTheSameResources) {
+  HMODULE program = LoadLibraryExW(Wide(CAPCODE_PROGRAM_PATH).c_str(), nullptr,
+                                   LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+  ASSERT_NE(program, nullptr);
+  struct Named {
+    const wchar_t* name;
+    const wchar_t* type;
+  };
+  for (const Named& resource :
+       {Named{L"CHART.JPG", MAKEINTRESOURCEW(10)}, Named{L"MAINICON", MAKEINTRESOURCEW(14)},
+        Named{MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24)}}) {
+    const std::optional<std::vector<unsigned char>> theirs =
+        Resource(program, resource.name, resource.type);
+    ASSERT_TRUE(theirs);
+    EXPECT_EQ(theirs, Resource(Program(), resource.name, resource.type));
+  }
+  FreeLibrary(program);
+}
+#endif
+
 struct Version {
   VS_FIXEDFILEINFO fixed{};
   std::wstring description;
@@ -195,12 +220,21 @@ TEST_P(VersionInformation, NamesTheProgramAndTheProjectVersion) {
 INSTANTIATE_TEST_SUITE_P(
     Programs, VersionInformation,
     ::testing::Values(
-        ProgramVersion{"Window", ProgramPath(), L"capcode.exe",
+        ProgramVersion{"LinkedIntoThisTest", ProgramPath(), L"capcode.exe",
                        L"SMD ker\u00e1mia kondenz\u00e1torok k\u00f3dj\u00e1nak megfejt\u00e9se"},
         ProgramVersion{"CommandLine", Wide(CAPCODE_CLI_PATH), L"capcode-cli.exe",
                        L"SMD ker\u00e1mia kondenz\u00e1torok k\u00f3dj\u00e1nak megfejt\u00e9se, "
                        L"parancssorb\u00f3l"}),
     test_support::CaseName{});
+
+#ifdef CAPCODE_PROGRAM_PATH
+INSTANTIATE_TEST_SUITE_P(
+    Built, VersionInformation,
+    ::testing::Values(ProgramVersion{
+        "CapcodeExe", Wide(CAPCODE_PROGRAM_PATH), L"capcode.exe",
+        L"SMD ker\u00e1mia kondenz\u00e1torok k\u00f3dj\u00e1nak megfejt\u00e9se"}),
+    test_support::CaseName{});
+#endif
 
 }  // namespace
 }  // namespace capcode
