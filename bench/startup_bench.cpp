@@ -7,13 +7,17 @@
 // root window's children, and Damage reports), not by polling.
 //
 //   capcode_startup_bench [--runs N] [--program PATH]
-//   capcode_startup_bench --wine WINE_RUN --program CAPCODE_EXE --floor BARE_EXE [--runs N]
+//   capcode_startup_bench --wine WINE_RUN --program CAPCODE_EXE --floor BARE_EXE
+//                         [--display NAME] [--runs N]
 //
 // --program measures another build of the window program in capcode's place.
 // --wine measures the Windows programs under Wine instead, each started
 // through the Windows build's wine-run (whose Wine server should be running
 // already, as the benchmark stage does), against the bare Win32 window, and
 // prints the programs' sizes; peak memory and capcode-cli are left out there.
+// --display measures on that X server (with no window manager) instead of a
+// private one: Wine's server must have started with the display its windows
+// go to.
 
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
@@ -76,7 +80,8 @@ struct Server {
   pid_t pid = -1;
   std::string display;
 
-  Server() {
+  Server() = default;
+  void Start() {
     std::array<int, 2> ready{};
     if (::pipe2(ready.data(), O_CLOEXEC) != 0) {
       return;
@@ -244,6 +249,7 @@ int main(int argc, char** argv) {
   std::string program = CAPCODE_PROGRAM_PATH;
   std::string floor = CAPCODE_BARE_WINDOW_PATH;
   Starter starter;
+  std::string display;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc) {
       runs = std::max(1, std::atoi(argv[++i]));
@@ -253,16 +259,23 @@ int main(int argc, char** argv) {
       floor = argv[++i];
     } else if (std::strcmp(argv[i], "--wine") == 0 && i + 1 < argc) {
       starter.launcher = argv[++i];
+    } else if (std::strcmp(argv[i], "--display") == 0 && i + 1 < argc) {
+      display = argv[++i];
     } else {
       std::fprintf(stderr,
                    "usage: capcode_startup_bench [--runs N] [--program PATH]\n"
                    "       capcode_startup_bench --wine WINE_RUN --program CAPCODE_EXE "
-                   "--floor BARE_EXE [--runs N]\n");
+                   "--floor BARE_EXE [--display NAME] [--runs N]\n");
       return 2;
     }
   }
   const bool wine = !starter.launcher.empty();
-  const Server server;
+  Server server;
+  if (display.empty()) {
+    server.Start();
+  } else {
+    server.display = display;
+  }
   if (server.display.empty()) {
     std::fprintf(stderr, "capcode_startup_bench: Xvfb did not start\n");
     return 1;

@@ -23,17 +23,45 @@ capcode_windows_build() {
     -DCAPCODE_BENCHMARKS=ON
 }
 
-# The tests under Wine.  Wine's server is started before CTest and always
-# stopped afterwards: CTest would otherwise wait for the output pipes that
-# Wine's background processes inherit.
-capcode_windows_tests() {
+# Starts a private Xvfb (no window manager) and exports its DISPLAY; its
+# process id goes to CAPCODE_XVFB_PID.
+capcode_start_xvfb() {
+  local fifo_dir number
+  fifo_dir="$(mktemp -d)"
+  mkfifo "$fifo_dir/display"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo_dir/display" \
+    </dev/null >/dev/null 2>&1 &
+  CAPCODE_XVFB_PID=$!
+  number="$(timeout 20 head -n 1 "$fifo_dir/display" || true)"
+  rm -rf "$fifo_dir"
+  if [ -z "$number" ]; then
+    echo "windows: Xvfb did not start" >&2
+    return 1
+  fi
+  export DISPLAY=":$number"
+}
+
+# Runs a command (a function of this file too) between a persistent Wine
+# server's start and stop, on an X display of its own.  The server starts
+# with the display already there: Wine's desktop process takes the display
+# it first sees, and every window needs it.  And CTest would otherwise wait
+# for the output pipes that Wine's background processes inherit.
+capcode_with_wine_server() {
   local wine_run="$CAPCODE_WINDOWS_BUILD/wine-run"
   (
-    trap '"$wine_run" --stop-server' EXIT
-    "$wine_run" --start-server &&
-      cd "$CAPCODE_WINDOWS_BUILD" &&
-      ctest --output-on-failure --parallel "$(nproc)" --timeout 120
+    CAPCODE_XVFB_PID=""
+    trap '"$wine_run" --stop-server; [ -z "$CAPCODE_XVFB_PID" ] || kill "$CAPCODE_XVFB_PID"' EXIT
+    capcode_start_xvfb && "$wine_run" --start-server && "$@"
   )
+}
+
+# The tests under Wine, each with a time limit that catches a hang.
+capcode_windows_ctest() {
+  cd "$CAPCODE_WINDOWS_BUILD" && ctest --output-on-failure --parallel "$(nproc)" --timeout 120
+}
+
+capcode_windows_tests() {
+  capcode_with_wine_server capcode_windows_ctest
 }
 
 # Start-up of capcode.exe against the bare Win32 window under Wine, on the
@@ -50,13 +78,14 @@ capcode_windows_benchmark() {
       "the bare window $(stat -c %s "$floor") bytes"
     return 0
   fi
-  local wine_run="$CAPCODE_WINDOWS_BUILD/wine-run"
-  (
-    trap '"$wine_run" --stop-server' EXIT
-    "$wine_run" --start-server &&
-      "$linux_build/bench/capcode_startup_bench" --wine "$wine_run" --program "$program" \
-        --floor "$floor" "$@"
-  )
+  capcode_with_wine_server capcode_windows_startup_bench "$linux_build" "$program" "$floor" "$@"
+}
+
+capcode_windows_startup_bench() {
+  local linux_build="$1" program="$2" floor="$3"
+  shift 3
+  "$linux_build/bench/capcode_startup_bench" --wine "$CAPCODE_WINDOWS_BUILD/wine-run" \
+    --program "$program" --floor "$floor" --display "$DISPLAY" "$@"
 }
 
 capcode_windows_stage() {

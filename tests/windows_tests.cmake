@@ -55,8 +55,10 @@ endforeach()
 # from there: a test under another locale runs with no other Wine test.
 set_tests_properties(WineCli.HungarianLocaleGivesAComma PROPERTIES RUN_SERIAL ON)
 
-# The installer: installs into the shared prefix, so alone.
+# The installer: installs into the shared prefix, so alone; capcode.exe
+# needs an X display.
 add_test(NAME WineMsi.InstallRunUninstall
-         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/msi_under_wine.sh ${CAPCODE_WINE_RUN}
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/win32/with_display.sh
+                 ${CMAKE_CURRENT_SOURCE_DIR}/windows/msi_under_wine.sh ${CAPCODE_WINE_RUN}
                  ${CAPCODE_MSI})
 set_tests_properties(WineMsi.InstallRunUninstall PROPERTIES TIMEOUT 120 RUN_SERIAL ON)

@@ -3,16 +3,14 @@
 # run, then uninstalled, after which the prefix's files and the list of
 # installed products are as they were before.
 #
-#   msi_under_wine.sh WINE_RUN MSI_FILE
+#   msi_under_wine.sh WINE_RUN MSI_FILE   (with an X display in DISPLAY)
 set -u
 wine_run="$1"
 msi="$2"
 
 work="$(mktemp -d)"
-xvfb=""
 installed=""
 cleanup() {
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
   # A failed run does not leave the product installed for the next one.
   [ -n "$installed" ] && "$wine_run" msiexec /x "$windows_msi" /qn
   rm -rf "$work"
@@ -29,7 +27,13 @@ unset LC_ALL LC_NUMERIC
 prefix="$("$wine_run" --prefix)"
 "$wine_run" --init
 folder="$prefix/drive_c/Program Files/capcode"
-shortcut="$prefix/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/capcode.lnk"
+# The Start-menu entry of a per-machine installation belongs in the common
+# Start menu; Wine's Windows Installer puts it in the user's.
+start_menu_entries() {
+  find "$prefix/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs" \
+    "$prefix"/drive_c/users/*/AppData/Roaming/Microsoft/Windows/"Start Menu"/Programs \
+    -maxdepth 1 -name capcode.lnk 2>/dev/null
+}
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
 windows_msi="Z:$(echo "$msi" | sed 's|/|\\|g')"
 
@@ -58,17 +62,10 @@ output="$("$wine_run" "C:\\Program Files\\capcode\\capcode-cli.exe" S4)" ||
 
 if msiinfo export "$msi" File | grep -q '^capcode.exe'; then
   [ -f "$folder/capcode.exe" ] || fail "capcode.exe was not installed"
-  [ -f "$shortcut" ] || fail "no Start-menu entry"
-  # The installed window program on a display of its own, ended as a
-  # user's close would end it: taskkill without /f sends WM_CLOSE.
-  exec 3>"$work/display"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-  xvfb=$!
-  exec 3>&-
-  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-  [ -s "$work/display" ] || fail "Xvfb did not start"
-  DISPLAY=":$(cat "$work/display")"
-  export DISPLAY
+  [ -n "$(start_menu_entries)" ] || fail "no Start-menu entry"
+  # The installed window program, ended as a user's close would end it:
+  # taskkill without /f sends WM_CLOSE.
+  [ -n "${DISPLAY:-}" ] || fail "no X display for capcode.exe"
   "$wine_run" "C:\\Program Files\\capcode\\capcode.exe" &
   program=$!
   window=""
@@ -82,13 +79,14 @@ if msiinfo export "$msi" File | grep -q '^capcode.exe'; then
   status=0
   wait "$program" || status=$?
   [ "$status" -eq 0 ] || fail "capcode.exe ended with status $status"
+  echo "the installed capcode.exe showed its window and ended with status 0"
 fi
 
 installed=""
 "$wine_run" msiexec /x "$windows_msi" /qn || fail "msiexec /x exited with $?"
 snapshot after
 [ ! -e "$folder" ] || fail "$folder is still there"
-[ ! -e "$shortcut" ] || fail "the Start-menu entry is still there"
+[ -z "$(start_menu_entries)" ] || fail "the Start-menu entry is still there"
 if ! cmp -s "$work/before.files" "$work/after.files"; then
   diff "$work/before.files" "$work/after.files" >&2
   fail "files were left behind or removed"
