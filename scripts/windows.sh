@@ -23,13 +23,14 @@ capcode_windows_build() {
     -DCAPCODE_BENCHMARKS=ON
 }
 
-# Starts a private Xvfb (no window manager) and exports its DISPLAY; its
-# process id goes to CAPCODE_XVFB_PID.
+# Starts a private Xvfb (no window manager), large enough for the window at
+# twice the resolution, and exports its DISPLAY; its process id goes to
+# CAPCODE_XVFB_PID.
 capcode_start_xvfb() {
   local fifo_dir number
   fifo_dir="$(mktemp -d)"
   mkfifo "$fifo_dir/display"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo_dir/display" \
+  Xvfb -displayfd 3 -screen 0 2048x1536x24 -nolisten tcp 3>"$fifo_dir/display" \
     </dev/null >/dev/null 2>&1 &
   CAPCODE_XVFB_PID=$!
   number="$(timeout 20 head -n 1 "$fifo_dir/display" || true)"
