@@ -1,6 +1,7 @@
 #!/bin/sh
 # Runs a command with an X display for Wine's windows: the one in DISPLAY,
-# or else a private Xvfb that lives as long as the command.
+# or else a private Xvfb (large enough for the window at twice the
+# resolution) that lives as long as the command.
 #   with_display.sh COMMAND [ARGUMENT...]
 set -eu
 if [ -n "${DISPLAY:-}" ]; then
@@ -8,7 +9,7 @@ if [ -n "${DISPLAY:-}" ]; then
 fi
 fifo_dir="$(mktemp -d)"
 mkfifo "$fifo_dir/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo_dir/display" \
+Xvfb -displayfd 3 -screen 0 2048x1536x24 -nolisten tcp 3>"$fifo_dir/display" \
   </dev/null >/dev/null 2>&1 &
 server=$!
 number="$(head -n 1 "$fifo_dir/display")"
