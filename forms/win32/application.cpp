@@ -150,13 +150,12 @@ int TApplication::Run() {
       ShowWindow(form.window, SW_SHOWNOACTIVATE);
       ShowWindow(owner, SW_SHOWMINNOACTIVE);
     } else {
-      ShowWindow(owner, SW_SHOWNOACTIVATE);
       ShowWindow(form.window, show);
+      ShowWindow(owner, SW_SHOWNOACTIVATE);
     }
   } else {
     ShowWindow(form.window, show);
   }
-  UpdateWindow(form.window);
 
   MSG message;
   int status = 0;
