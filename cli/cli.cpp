@@ -1,8 +1,16 @@
 #include "cli/cli.hpp"
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <iostream>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "cli/value.hpp"
+#include "cli/word_reader.hpp"
 #include "decoding/code.hpp"
 #include "decoding/digit_factor.hpp"
 #include "decoding/letter_codes.hpp"
@@ -15,19 +23,44 @@ namespace capcode::cli {
 namespace {
 
 constexpr std::string_view kUsage =
-    "Usage: capcode-cli CODE...\n"
-    "       capcode-cli --all\n"
-    "Decodes the two-character capacitance marking of SMD ceramic capacitors.\n"
+    "Usage: capcode-cli [--json] CODE...\n"
+    "       capcode-cli [--json] --value VALUE...\n"
+    "       capcode-cli [--json] --all\n"
+    "Decodes the capacitance marking of SMD ceramic capacitors, or finds the\n"
+    "marking of a capacitance.\n"
     "\n"
-    "  CODE     a marking: one code letter, then one digit 1 to 9 (for example S4)\n"
-    "  --all    every code in menu order: the code, a tab, its value\n"
-    "  --help   show this help and exit\n"
+    "  CODE       a marking: one code letter, then one digit 1 to 9 (S4); a maker\n"
+    "             letter A to Z may stand in front of it (KA2 reads as A2)\n"
+    "  -          in place of the codes or values: read them from standard input,\n"
+    "             separated by blanks or line ends\n"
+    "  --value    for each VALUE, the marking that stands for it, a tab, and its\n"
+    "             value.  A value is a number with an optional unit: p, n, u (or\n"
+    "             \u00b5), m, each with or without F, or F alone; a number alone is in\n"
+    "             picofarads, and a comma may stand for the point.  4.7n, 4.7 nF,\n"
+    "             4n7, 4700p, 4700 and 0.0047u all give S3.\n"
+    "  --all      every code in menu order: the code, a tab, its value\n"
+    "  --json     one JSON object per line (JSON Lines) in place of the text lines\n"
+    "  --help     show this help and exit\n"
     "  --version  show the version and exit\n"
     "\n"
-    "Each value is printed on its own line, with the decimal separator of the\n"
-    "numeric locale (LC_ALL, LC_NUMERIC, LANG).  Exit status: 0 when every code\n"
-    "was decoded, 2 when a code or an option was not understood, 1 when the\n"
-    "output could not be written.\n";
+    "Each result is printed on its own line, with the decimal separator of the\n"
+    "numeric locale (LC_ALL, LC_NUMERIC, LANG).  An item that is not understood\n"
+    "is reported on standard error, and the others are still decoded.\n"
+    "\n"
+    "The digit 9 is read as the code chart has it, 10^9 pF: S9 is 4.7 mF.  Some\n"
+    "makers' tables use 9 for a tenth of a picofarad instead (S9 = 0.47 pF); for\n"
+    "a part below 10 pF, check the maker's data sheet.\n"
+    "\n"
+    "Exit status:\n"
+    "  0  every item was decoded\n"
+    "  1  the input could not be read or the output could not be written\n"
+    "  2  an option, a code or a value was not understood\n"
+    "  3  no marking stands for a value (the message names the nearest ones)\n"
+    "When several apply, the lowest of 1, 2 and 3 is returned.\n";
+
+constexpr std::size_t kCodeCount = LetterCodes.size() * DigitFactor.size();
+// Of a word too long to be an item, this many bytes are shown.
+constexpr std::size_t kShownBytes = 24;
 
 std::string CodeLetters() {
   std::string letters;
@@ -79,16 +112,269 @@ std::string Printable(std::string_view argument) {
   return shown;
 }
 
-void Emit(std::ostream& stream, const std::string& line) {
+void Emit(std::ostream& stream, std::string_view line) {
   stream.write(line.data(), static_cast<std::streamsize>(line.size()));
 }
+
+// One code or value to work on: its text (of a very long word only the
+// start), its whole length, and the line of standard input it came from
+// (0 for an argument).
+struct Item {
+  std::string_view text;
+  std::uint64_t length = 0;
+  std::uint64_t line = 0;
+
+  bool Whole() const { return length == text.size(); }
+};
+
+// The item in quotes as a message names it; a word longer than any item is
+// cut, without splitting a UTF-8 character, and its length added.
+std::string Quoted(const Item& item) {
+  if (item.length <= kMaxItemBytes) {
+    return '"' + Printable(item.text) + '"';
+  }
+  std::size_t cut = std::min(kShownBytes, item.text.size());
+  while (cut > 0 && (static_cast<unsigned char>(item.text[cut]) & 0xC0) == 0x80) {
+    --cut;
+  }
+  return '"' + Printable(item.text.substr(0, cut)) + "...\" (" + std::to_string(item.length) +
+         " bytes)";
+}
+
+std::size_t CodeIndex(const Code& code) {
+  const auto* row = std::find_if(LetterCodes.begin(), LetterCodes.end(), [&](const LetterCode& l) {
+    return l.character == code.letter.character;
+  });
+  return static_cast<std::size_t>(row - LetterCodes.begin()) * DigitFactor.size() +
+         static_cast<std::size_t>(code.digit - 1);
+}
+
+// The work of one run: writes the results, reports what is not understood,
+// and keeps the exit status.
+class Session {
+ public:
+  Session(bool json, const DecimalSeparator& separator, std::ostream& out, std::ostream& err)
+      : json_(json), separator_(separator), out_(out), err_(err) {}
+
+  void DecodeCode(const Item& item) {
+    const std::optional<Code> code =
+        item.Whole() ? ParseMarking(item.text) : std::optional<Code>{};
+    if (!code) {
+      Report(item, Quoted(item) + " is not a code: a code is one of the letters " +
+                       CodeLetters() +
+                       " followed by one digit 1 to 9, for example S4, with or without a maker "
+                       "letter A to Z in front, as in KS4");
+      Raise(kExitUsage);
+      return;
+    }
+    if (json_) {
+      const std::optional<char> maker =
+          item.text.size() == 3 ? std::optional<char>(item.text[0]) : std::nullopt;
+      WriteJson(&item, *code, maker);
+    } else {
+      Emit(out_, Lines().code[CodeIndex(*code)]);
+    }
+  }
+
+  void FindValue(const Item& item) {
+    if (item.length > kMaxItemBytes) {
+      Report(item, Quoted(item) + " is not a value: a value has at most " +
+                       std::to_string(kMaxItemBytes) + " characters");
+      Raise(kExitUsage);
+      return;
+    }
+    const std::optional<Picofarads> value = ParseValue(item.text);
+    if (!value) {
+      Report(item, Quoted(item) +
+                       " is not a value: write a number with an optional unit p, n, u (or "
+                       "\u00b5), m, with or without F, or F alone, for example 4.7n, 4.7 nF, 4n7 "
+                       "or 4700 (picofarads)");
+      Raise(kExitUsage);
+      return;
+    }
+    const MarkingMatch match = FindMarking(*value);
+    if (match.exact) {
+      if (json_) {
+        WriteJson(&item, *match.exact, std::nullopt);
+      } else {
+        Emit(out_, Lines().listed[CodeIndex(*match.exact)]);
+      }
+      return;
+    }
+    // How the value was read, unless that is how it was written.
+    const std::string read = FormatPicofarads(*value, separator_);
+    std::string message = "no marking stands for " + Quoted(item) +
+                          (read == item.text ? std::string() : " (" + read + ")") + ": ";
+    if (match.below && match.above) {
+      message += "the nearest are " + Named(*match.below) + " below and " + Named(*match.above) +
+                 " above";
+    } else if (match.above) {
+      message += "the smallest marking is " + Named(*match.above);
+    } else if (match.below) {
+      message += "the largest marking is " + Named(*match.below);
+    }
+    Report(item, message);
+    Raise(kExitNoMarking);
+  }
+
+  void All() {
+    for (const LetterCode& letter : LetterCodes) {
+      for (const DigitRule& rule : DigitFactor) {
+        const Code code{letter, rule.digit};
+        if (json_) {
+          WriteJson(nullptr, code, std::nullopt);
+        } else {
+          Emit(out_, Lines().listed[CodeIndex(code)]);
+        }
+      }
+    }
+  }
+
+  // The items of in, one word after the other.  In a list of values, a unit
+  // standing alone after a number on the same line belongs to it, so that
+  // "4.7 nF" is one value there as on the command line.
+  void ReadList(std::istream& in, bool values) {
+    std::streambuf* buffer = in.rdbuf();
+    if (buffer == nullptr) {
+      return;
+    }
+    WordReader reader(*buffer);
+    std::array<char, kMaxItemBytes> number{};
+    std::optional<Item> pending;  // a bare number, its text in number
+    const auto settle = [&] {
+      if (pending) {
+        FindValue(*pending);
+        pending.reset();
+      }
+    };
+    while (out_) {
+      if (reader.NeedsInput()) {
+        out_.flush();  // answer a list typed at a terminal line by line
+      }
+      const WordReader::Event event = reader.Next();
+      if (event == WordReader::Event::Word) {
+        const Item item{reader.Text(), reader.Length(), reader.Line()};
+        if (!values) {
+          DecodeCode(item);
+          continue;
+        }
+        if (pending && IsUnit(item.text)) {
+          const std::string joined = std::string(pending->text) + ' ' + std::string(item.text);
+          FindValue({joined, joined.size(), pending->line});
+          pending.reset();
+          continue;
+        }
+        settle();
+        if (item.Whole() && IsBareNumber(item.text)) {
+          std::copy(item.text.begin(), item.text.end(), number.begin());
+          pending = Item{std::string_view(number.data(), item.text.size()), item.length, item.line};
+          continue;
+        }
+        FindValue(item);
+      } else if (event == WordReader::Event::LineEnd) {
+        settle();
+      } else {
+        settle();
+        if (event == WordReader::Event::Failed) {
+          ReportLine("standard input could not be read: " + reader.Error());
+          Raise(kExitOutputFailed);
+        }
+        return;
+      }
+    }
+  }
+
+  int Finish() {
+    out_.flush();
+    if (!out_) {
+      err_ << "capcode-cli: the output could not be written\n";
+      err_.flush();
+      Raise(kExitOutputFailed);
+    }
+    return status_;
+  }
+
+ private:
+  // The text lines of every code, made once when first needed: the result
+  // line alone, and the code, a tab and the result line.
+  struct CodeLines {
+    std::array<std::string, kCodeCount> code;
+    std::array<std::string, kCodeCount> listed;
+  };
+
+  const CodeLines& Lines() {
+    if (!lines_) {
+      lines_ = std::make_unique<CodeLines>();
+      for (const LetterCode& letter : LetterCodes) {
+        for (const DigitRule& rule : DigitFactor) {
+          const Code code{letter, rule.digit};
+          const std::size_t index = CodeIndex(code);
+          const std::string line = DecodeLine(code, separator_);
+          lines_->code[index] = line + '\n';
+          lines_->listed[index] = code.Text() + '\t' + line + '\n';
+        }
+      }
+    }
+    return *lines_;
+  }
+
+  void WriteJson(const Item* item, const Code& code, std::optional<char> maker) {
+    nlohmann::ordered_json object;
+    if (item != nullptr) {
+      object["input"] = std::string(item->text);
+      if (item->line != 0) {
+        object["input_line"] = item->line;
+      }
+    }
+    if (maker) {
+      object["maker"] = std::string(1, *maker);
+    }
+    object["marking"] = code.Text();
+    object["picofarads"] = CodePicofarads(code);
+    object["result"] = DecodeLine(code, separator_);
+    std::string line = object.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    line.push_back('\n');
+    Emit(out_, line);
+  }
+
+  std::string Named(const Code& code) const {
+    return code.Text() + " (" + FormatPicofarads(Picofarads(CodePicofarads(code)), separator_) +
+           ")";
+  }
+
+  void Report(const Item& item, const std::string& message) {
+    ReportLine(item.line == 0 ? message
+                              : "standard input, line " + std::to_string(item.line) + ": " +
+                                    message);
+  }
+
+  void ReportLine(const std::string& message) {
+    // Keep stdout and stderr in their order when both go to one terminal.
+    out_.flush();
+    Emit(err_, "capcode-cli: " + message + '\n');
+    err_.flush();
+  }
+
+  void Raise(int status) {
+    if (status_ == kExitOk || status < status_) {
+      status_ = status;
+    }
+  }
+
+  bool json_;
+  const DecimalSeparator& separator_;
+  std::ostream& out_;
+  std::ostream& err_;
+  std::unique_ptr<CodeLines> lines_;
+  int status_ = kExitOk;
+};
+
+bool IsOption(std::string_view argument) { return argument.size() > 1 && argument[0] == '-'; }
 
 }  // namespace
 
 int Run(std::span<const std::string_view> arguments, const DecimalSeparator& separator,
-        std::ostream& out, std::ostream& err) {
-  bool all = false;
-  bool anyCode = false;
+        std::istream& in, std::ostream& out, std::ostream& err) {
   for (std::string_view argument : arguments) {
     if (argument == "--help" || argument == "-h") {
       out << kUsage;
@@ -101,53 +387,61 @@ int Run(std::span<const std::string_view> arguments, const DecimalSeparator& sep
       return out ? kExitOk : kExitOutputFailed;
     }
   }
+  bool all = false;
+  bool values = false;
+  bool json = false;
+  bool anyItem = false;
   for (std::string_view argument : arguments) {
     if (argument == "--all") {
       all = true;
-    } else if (argument.starts_with("-")) {
+    } else if (argument == "--value") {
+      values = true;
+    } else if (argument == "--json") {
+      json = true;
+    } else if (IsOption(argument)) {
       err << "capcode-cli: unknown option \"" << Printable(argument) << "\"\n" << kUsage;
       return kExitUsage;
     } else {
-      anyCode = true;
+      anyItem = true;
     }
   }
-  if (all == anyCode) {
-    err << (all ? "capcode-cli: --all takes no codes\n" : "capcode-cli: no code given\n") << kUsage;
+  const char* usageError = nullptr;
+  if (all && values) {
+    usageError = "--all and --value do not go together";
+  } else if (all && anyItem) {
+    usageError = "--all takes no codes";
+  } else if (!all && !anyItem) {
+    usageError = values ? "no value given" : "no code given";
+  }
+  if (usageError != nullptr) {
+    err << "capcode-cli: " << usageError << '\n' << kUsage;
     return kExitUsage;
   }
 
+  Session session(json, separator, out, err);
   if (all) {
-    for (const LetterCode& letter : LetterCodes) {
-      for (const DigitRule& rule : DigitFactor) {
-        const Code code{letter, rule.digit};
-        Emit(out, code.Text() + '\t' + DecodeLine(code, separator) + '\n');
-      }
-    }
+    session.All();
   }
-
-  int status = kExitOk;
   for (std::string_view argument : arguments) {
-    if (all) {
+    if (all || !out) {
       break;
     }
-    if (const std::optional<Code> code = ParseCode(argument)) {
-      Emit(out, DecodeLine(*code, separator) + '\n');
+    if (argument == "-") {
+      session.ReadList(in, values);
+    } else if (IsOption(argument)) {
       continue;
+    } else if (values) {
+      session.FindValue({argument, argument.size(), 0});
+    } else {
+      session.DecodeCode({argument, argument.size(), 0});
     }
-    // Keep stdout and stderr in their order when both go to one terminal.
-    out.flush();
-    err << "capcode-cli: \"" + Printable(argument) +
-               "\" is not a code: a code is one of the letters " + CodeLetters() +
-               " followed by one digit 1 to 9, for example S4\n";
-    err.flush();
-    status = kExitUsage;
   }
-  out.flush();
-  if (!out) {
-    err << "capcode-cli: the output could not be written\n";
-    return kExitOutputFailed;
-  }
-  return status;
+  return session.Finish();
+}
+
+int Run(std::span<const std::string_view> arguments, const DecimalSeparator& separator,
+        std::ostream& out, std::ostream& err) {
+  return Run(arguments, separator, std::cin, out, err);
 }
 
 }  // namespace capcode::cli

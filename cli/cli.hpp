@@ -1,5 +1,6 @@
 #pragma once
 
+#include <istream>
 #include <ostream>
 #include <span>
 #include <string_view>
@@ -8,13 +9,20 @@
 
 namespace capcode::cli {
 
+// Exit statuses; when several apply, the lowest one above 0 is returned.
 inline constexpr int kExitOk = 0;
-inline constexpr int kExitOutputFailed = 1;
-inline constexpr int kExitUsage = 2;
+inline constexpr int kExitOutputFailed = 1;  // also: the input could not be read
+inline constexpr int kExitUsage = 2;         // an option, code or value not understood
+inline constexpr int kExitNoMarking = 3;     // a value that no marking stands for
 
 // Runs capcode-cli on its arguments (without the program name).  Every line
-// is written whole; a code that is no code gets one line on err and the codes
-// around it are still decoded.  Returns the process exit status.
+// is written whole; an item that is not understood gets one line on err and
+// the items around it are still decoded.  "-" as an item reads the items
+// from in, a word at a time.  Returns the process exit status.
+int Run(std::span<const std::string_view> arguments, const DecimalSeparator& separator,
+        std::istream& in, std::ostream& out, std::ostream& err);
+
+// Run with the process's standard input as in.
 int Run(std::span<const std::string_view> arguments, const DecimalSeparator& separator,
         std::ostream& out, std::ostream& err);
 

@@ -1,5 +1,7 @@
 #include "decoding/code.hpp"
 
+#include <cmath>
+
 #include "decoding/digit_factor.hpp"
 #include "decoding/result_line.hpp"
 
@@ -15,6 +17,23 @@ std::optional<Code> ParseCode(std::string_view text) {
     return std::nullopt;
   }
   return Code{*letter, digit};
+}
+
+std::optional<Code> ParseMarking(std::string_view text) {
+  if (text.size() == 3 && text[0] >= 'A' && text[0] <= 'Z') {
+    return ParseCode(text.substr(1));
+  }
+  return ParseCode(text);
+}
+
+std::uint64_t CodePicofarads(const Code& code) {
+  // The single-precision letter value is the nearest to a decimal with one
+  // place, so ten times it rounds back to that decimal's tenths exactly.
+  auto picofarads = static_cast<std::uint64_t>(std::lround(static_cast<double>(code.letter.value) * 10.0));
+  for (int power = 1; power < code.digit; ++power) {
+    picofarads *= 10;
+  }
+  return picofarads;
 }
 
 float CodeCapacitance(const Code& code) {

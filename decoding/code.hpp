@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,8 +22,17 @@ struct Code {
 // text is no code ("s4", "I3", "A0", "A", "A12", ...).
 std::optional<Code> ParseCode(std::string_view text);
 
+// A marking as printed on a part: a code, or a maker letter (any uppercase
+// letter A to Z) followed by a code, as in "KA2", whose value is that of "A2".
+// Nothing when what follows the maker letter is no code ("A12", "Z10").
+std::optional<Code> ParseMarking(std::string_view text);
+
 // The capacitance of a code in microfarads.
 float CodeCapacitance(const Code& code);
+
+// The exact capacitance of a code in picofarads: the chart's decimal letter
+// value (one decimal place) times 10^digit.  Whole for every code.
+std::uint64_t CodePicofarads(const Code& code);
 
 // The result line of a code, as the window shows it.
 std::string DecodeLine(const Code& code, const DecimalSeparator& separator);

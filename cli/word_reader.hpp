@@ -1,0 +1,58 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <streambuf>
+#include <string>
+#include <string_view>
+
+#include "cli/value.hpp"
+
+namespace capcode::cli {
+
+// Splits a byte stream into words separated by ASCII whitespace (so CRLF
+// line ends need nothing special), reading it in chunks as it arrives: the
+// memory used stays the same whatever the input.  A UTF-8 byte-order mark at
+// the very start is skipped.  Of a word only its first kMaxItemBytes bytes
+// are kept; its whole length is counted.
+class WordReader {
+ public:
+  enum class Event {
+    Word,     // Text(), Length() and Line() describe it
+    LineEnd,  // a line feed
+    End,      // no more input
+    Failed,   // the input could not be read; Error() says why
+  };
+
+  explicit WordReader(std::streambuf& input) : input_(input) {}
+
+  Event Next();
+
+  // The word's first kMaxItemBytes bytes (all of it when it is not longer).
+  std::string_view Text() const { return {word_.data(), kept_}; }
+  std::uint64_t Length() const { return length_; }
+  std::uint64_t Line() const { return wordLine_; }
+  const std::string& Error() const { return error_; }
+
+  // Whether the next call to Next() has to read, and so may wait for, input.
+  bool NeedsInput() const { return next_ == end_; }
+
+ private:
+  bool Fill();
+
+  std::streambuf& input_;
+  std::array<char, 1 << 16> buffer_{};
+  std::size_t next_ = 0;
+  std::size_t end_ = 0;
+  std::array<char, kMaxItemBytes> word_{};
+  std::size_t kept_ = 0;
+  std::uint64_t length_ = 0;
+  std::uint64_t line_ = 1;
+  std::uint64_t wordLine_ = 0;
+  bool atStart_ = true;
+  bool ended_ = false;
+  std::string error_;
+};
+
+}  // namespace capcode::cli
