@@ -1,5 +1,9 @@
 #include "cli/cli.hpp"
 
+#include <sys/resource.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -22,21 +26,59 @@ struct CliRun {
 };
 
 CliRun RunCli(std::vector<std::string_view> arguments,
-              DecimalSeparator separator = DecimalSeparator::FromSetting(".")) {
+              DecimalSeparator separator = DecimalSeparator::FromSetting("."),
+              const std::string& input = "") {
+  std::istringstream in(input);
   std::ostringstream out;
   std::ostringstream err;
-  const int status = cli::Run(arguments, separator, out, err);
+  const int status = cli::Run(arguments, separator, in, out, err);
   return {status, out.str(), err.str()};
 }
 
+std::vector<std::string> Lines(const std::string& text) {
+  std::istringstream stream(text);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(stream, line);) {
+    lines.push_back(line);
+  }
+  return lines;
+}
+
 TEST(Cli, DecodesEachCodeOnItsOwnLine) {
-  const CliRun run = RunCli({"S4", "A9", "a3"});
+  const CliRun run = RunCli({"S4", "A9", "a3", "KA2"});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out,
             "Érték: 47.00 nF \n"
             "Érték: 1.00 mF = 1000.00 uF \n"
-            "Érték: 2.50 nF \n");
+            "Érték: 2.50 nF \n"
+            "Érték: 100.00 pF \n");
   EXPECT_EQ(run.err, "");
+}
+
+TEST(Cli, ValuePrintsTheMarkingATabAndItsLine) {
+  const CliRun run = RunCli({"--value", "4n7", "47nF", "4700", "4.7 µF", "9,1m"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out,
+            "S3\tÉrték: 4.70 nF \n"
+            "S4\tÉrték: 47.00 nF \n"
+            "S3\tÉrték: 4.70 nF \n"
+            "S6\tÉrték: 4.70 uF \n"
+            "Z9\tÉrték: 9.10 mF = 9100.00 uF \n");
+  EXPECT_EQ(run.err, "");
+}
+
+TEST(Cli, ValueWithoutAMarkingNamesTheNearestOnes) {
+  const CliRun run = RunCli({"--value", "4.75n", "4n7", "3 pF", "12 mF", "4,700"},
+                            DecimalSeparator::FromSetting(","));
+  EXPECT_EQ(run.status, 3);
+  EXPECT_EQ(run.out, "S3\tÉrték: 4,70 nF \n");
+  EXPECT_EQ(run.err,
+            "capcode-cli: no marking stands for \"4.75n\" (4,75 nF): the nearest are S3 (4,7 nF) "
+            "below and f3 (5 nF) above\n"
+            "capcode-cli: no marking stands for \"3 pF\": the smallest marking is A1 (10 pF)\n"
+            "capcode-cli: no marking stands for \"12 mF\": the largest marking is Z9 (9,1 mF)\n"
+            "capcode-cli: no marking stands for \"4,700\" (4,7 pF): the smallest marking is A1 "
+            "(10 pF)\n");
 }
 
 TEST(Cli, AllListsEveryCodeInMenuOrder) {
@@ -75,25 +117,44 @@ TEST_P(CliBadCode, IsReportedOnStderrAndTheOthersStillDecode) {
   EXPECT_EQ(run.err, "capcode-cli: \"" + c.shown +
                          "\" is not a code: a code is one of the letters A a B b C D d E e F f G "
                          "H J K L M m N n P Q R S T t U V W X Y y Z followed by one digit 1 to "
-                         "9, for example S4\n");
+                         "9, for example S4, with or without a maker letter A to Z in front, as "
+                         "in KS4\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Arguments, CliBadCode,
     ::testing::Values(BadCode{"LowerS", "s4", "s4"}, BadCode{"LetterI", "I3", "I3"},
                       BadCode{"DigitZero", "A0", "A0"}, BadCode{"LetterOnly", "A", "A"},
-                      BadCode{"ThreeCharacters", "A12", "A12"}, BadCode{"Empty", "", ""},
+                      BadCode{"ThreeCharacters", "A12", "A12"},
+                      BadCode{"MakerThenZero", "Z10", "Z10"},
+                      BadCode{"LowercaseMaker", "kA2", "kA2"}, BadCode{"Empty", "", ""},
                       BadCode{"DigitFirst", "4S", "4S"}, BadCode{"Spaces", " S4", " S4"},
                       BadCode{"Accented", "É4", "É4"}, BadCode{"NotUtf8", "S\xFF", "S\\xff"},
                       BadCode{"ControlCharacters", "S\n4\x1b", "S\\x0a4\\x1b"},
-                      BadCode{"Quote", "\"4", "\\\"4"}),
+                      BadCode{"Quote", "\"4", "\\\"4"},
+                      BadCode{"Value", "4.7n", "4.7n"}),
     test_support::CaseName{});
+
+TEST(Cli, LongArgumentIsNamedShortened) {
+  const CliRun run = RunCli({std::string(100, 'S')});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err.rfind("capcode-cli: \"" + std::string(24, 'S') +
+                              "...\" (100 bytes) is not a code: ",
+                          0),
+            0u);
+}
 
 TEST(Cli, OptionsAndUsageErrors) {
   const CliRun help = RunCli({"--help"});
   EXPECT_EQ(help.status, 0);
-  EXPECT_NE(help.out.find("Usage: capcode-cli CODE..."), std::string::npos);
+  EXPECT_NE(help.out.find("Usage: capcode-cli [--json] CODE..."), std::string::npos);
   EXPECT_EQ(help.err, "");
+  // Every exit status the program returns is explained, and so is the digit 9.
+  for (const int status : {cli::kExitOk, cli::kExitOutputFailed, cli::kExitUsage,
+                           cli::kExitNoMarking}) {
+    EXPECT_NE(help.out.find("\n  " + std::to_string(status) + "  "), std::string::npos) << status;
+  }
+  EXPECT_NE(help.out.find("makers' tables use 9 for a tenth of a picofarad"), std::string::npos);
 
   const CliRun version = RunCli({"--version"});
   EXPECT_EQ(version.status, 0);
@@ -112,6 +173,114 @@ TEST(Cli, OptionsAndUsageErrors) {
   const CliRun mixed = RunCli({"--all", "S4"});
   EXPECT_EQ(mixed.status, 2);
   EXPECT_EQ(mixed.out, "");
+}
+
+struct StatusCase {
+  const char* name;
+  std::vector<std::string_view> arguments;
+  std::string input;
+  int status;
+  const char* firstError;  // the start of the first stderr line
+};
+
+class CliExitStatus : public ::testing::TestWithParam<StatusCase> {};
+
+TEST_P(CliExitStatus, TellsWhatWentWrong) {
+  const StatusCase& c = GetParam();
+  const CliRun run = RunCli(c.arguments, DecimalSeparator::FromSetting("."), c.input);
+  EXPECT_EQ(run.status, c.status);
+  EXPECT_EQ(run.err.substr(0, std::string_view(c.firstError).size()), c.firstError);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, CliExitStatus,
+    ::testing::Values(
+        StatusCase{"AllDecoded", {"S4", "-"}, "A1", 0, ""},
+        StatusCase{"AllValuesFound", {"--value", "4n7", "-"}, "47n", 0, ""},
+        StatusCase{"BadCode", {"S4", "-"}, "s4", 2, "capcode-cli: standard input, line 1: \"s4\""},
+        StatusCase{"NoMarking", {"--value", "4n7", "4.75n"}, "", 3,
+                   "capcode-cli: no marking stands for \"4.75n\""},
+        StatusCase{"BadValueOutranksNoMarking", {"--value", "4.75n", "-"}, "4.7x", 2,
+                   "capcode-cli: no marking stands for \"4.75n\""},
+        StatusCase{"NoValueGiven", {"--value"}, "", 2, "capcode-cli: no value given\nUsage:"},
+        StatusCase{"AllAndValue", {"--all", "--value"}, "", 2,
+                   "capcode-cli: --all and --value do not go together\nUsage:"},
+        StatusCase{"UnknownOptionBeforeAnyOutput", {"S4", "--jsn"}, "", 2,
+                   "capcode-cli: unknown option \"--jsn\"\nUsage:"},
+        StatusCase{"JsonAll", {"--json", "--all"}, "", 0, ""}),
+    test_support::CaseName{});
+
+// The picofarads that a result line shows, read from its text by integer
+// arithmetic: "47.00 nF" is 4700 hundredths of a nanofarad.
+std::uint64_t PicofaradsOfLine(const std::string& line) {
+  const std::string number = line.substr(line.rfind(": ") + 2);
+  const std::size_t point = number.find('.');
+  const std::string hundredths = number.substr(0, point) + number.substr(point + 1, 2);
+  const std::string unit = number.substr(point + 4, 2);
+  const std::uint64_t scale = unit == "pF"   ? 1
+                              : unit == "nF" ? 1000
+                              : unit == "uF" ? 1000000
+                              : unit == "mF" ? 1000000000
+                                             : 0;
+  return std::stoull(hundredths) * scale / 100;
+}
+
+TEST(CliJson, AllIsTheTextListLineByLine) {
+  const std::vector<std::string> text = Lines(RunCli({"--all"}).out);
+  const CliRun json = RunCli({"--json", "--all"});
+  EXPECT_EQ(json.status, 0);
+  const std::vector<std::string> objects = Lines(json.out);
+  ASSERT_EQ(objects.size(), text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    SCOPED_TRACE(text[i]);
+    const nlohmann::json object = nlohmann::json::parse(objects[i]);
+    const std::string result = text[i].substr(3);
+    EXPECT_EQ(object.size(), 3u);
+    EXPECT_EQ(object.at("marking"), text[i].substr(0, 2));
+    EXPECT_EQ(object.at("result"), result);
+    ASSERT_TRUE(object.at("picofarads").is_number_unsigned());
+    EXPECT_EQ(object.at("picofarads").get<std::uint64_t>(), PicofaradsOfLine(result));
+  }
+}
+
+TEST(CliJson, ItemsCarryTheInputAsGiven) {
+  const std::string input = "S4 s4\r\n KA2\n";
+  const std::vector<std::string> text = Lines(RunCli({"a3", "-"}, {}, input).out);
+  const CliRun json = RunCli({"--json", "a3", "-"}, {}, input);
+  EXPECT_EQ(json.status, 2);
+  EXPECT_EQ(json.err.rfind("capcode-cli: standard input, line 1: \"s4\" is not a code", 0), 0u);
+  const std::vector<std::string> objects = Lines(json.out);
+  ASSERT_EQ(objects.size(), 3u);
+  ASSERT_EQ(text.size(), 3u);
+  const nlohmann::json expected[] = {
+      {{"input", "a3"}, {"marking", "a3"}, {"picofarads", 2500}, {"result", text[0]}},
+      {{"input", "S4"}, {"input_line", 1}, {"marking", "S4"}, {"picofarads", 47000},
+       {"result", text[1]}},
+      {{"input", "KA2"}, {"input_line", 2}, {"maker", "K"}, {"marking", "A2"},
+       {"picofarads", 100}, {"result", text[2]}},
+  };
+  for (std::size_t i = 0; i < objects.size(); ++i) {
+    EXPECT_EQ(nlohmann::json::parse(objects[i]), expected[i]) << objects[i];
+  }
+}
+
+TEST(CliJson, ValuesCarryTheValueAsWritten) {
+  const CliRun text = RunCli({"--value", "4.7 µF", "-"}, {}, "\"4n7\" 4.7\tnF\r\n");
+  const CliRun json = RunCli({"--value", "--json", "4.7 µF", "-"}, {}, "\"4n7\" 4.7\tnF\r\n");
+  EXPECT_EQ(json.status, 2);  // "4n7" in quotes is no value
+  EXPECT_EQ(json.err, text.err);
+  const std::vector<std::string> lines = Lines(text.out);
+  const std::vector<std::string> objects = Lines(json.out);
+  ASSERT_EQ(lines.size(), 2u);
+  ASSERT_EQ(objects.size(), 2u);
+  const nlohmann::json first = nlohmann::json::parse(objects[0]);
+  const nlohmann::json second = nlohmann::json::parse(objects[1]);
+  EXPECT_EQ(first, nlohmann::json({{"input", "4.7 µF"}, {"marking", "S6"},
+                                   {"picofarads", 4700000}, {"result", lines[0].substr(3)}}));
+  EXPECT_EQ(second, nlohmann::json({{"input", "4.7 nF"}, {"input_line", 1}, {"marking", "S3"},
+                                    {"picofarads", 4700}, {"result", lines[1].substr(3)}}));
+  EXPECT_EQ(lines[0].substr(0, 3), "S6\t");
+  EXPECT_EQ(lines[1].substr(0, 3), "S3\t");
 }
 
 #ifndef _WIN32
@@ -141,6 +310,58 @@ TEST(CliProgram, CLocaleAllAndAFailedWrite) {
   EXPECT_EQ(full.exitStatus, 1);
   EXPECT_EQ(full.err, "capcode-cli: the output could not be written\n");
 }
+
+// Runs a shell command line with the built program as $0.
+test_support::ProcessResult Shell(const std::string& script) {
+  return test_support::RunProcess("/bin/sh", {"-c", script, CAPCODE_CLI_PATH},
+                                  {{"LC_ALL", "C"}});
+}
+
+TEST(CliProgram, TheUsualCommandLines) {
+  EXPECT_EQ(Shell("\"$0\" KA2").out, "Érték: 100.00 pF \n");
+  const test_support::ProcessResult values = Shell("\"$0\" --value 4n7 47nF 4700");
+  EXPECT_EQ(values.exitStatus, 0);
+  EXPECT_EQ(values.out,
+            "S3\tÉrték: 4.70 nF \nS4\tÉrték: 47.00 nF \n"
+            "S3\tÉrték: 4.70 nF \n");
+  const test_support::ProcessResult filter = Shell("printf 'S4\\r\\nA1\\n' | \"$0\" -");
+  EXPECT_EQ(filter.exitStatus, 0);
+  EXPECT_EQ(filter.out, "Érték: 47.00 nF \nÉrték: 10.00 pF \n");
+  const test_support::ProcessResult json = Shell("\"$0\" --json --all");
+  EXPECT_EQ(json.exitStatus, 0);
+  const std::vector<std::string> lines = Lines(json.out);
+  ASSERT_EQ(lines.size(), 297u);
+  EXPECT_EQ(nlohmann::json::parse(lines.back()),
+            nlohmann::json({{"marking", "Z9"},
+                            {"picofarads", 9100000000u},
+                            {"result", "Érték: 9.10 mF = 9100.00 uF "}}));
+}
+
+TEST(CliProgram, StandardInputThatCannotBeRead) {
+  const test_support::ProcessResult run = Shell("\"$0\" - < /");
+  EXPECT_EQ(run.exitStatus, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "capcode-cli: standard input could not be read: Is a directory\n");
+}
+
+// 200 MB in one word, and a million short words: the memory the program
+// needs stays that of a small list.
+TEST(CliProgram, MemoryStaysBoundedWhateverTheInput) {
+  const test_support::ProcessResult endless =
+      Shell("head -c 200000000 /dev/zero | tr '\\0' S | \"$0\" -");
+  EXPECT_EQ(endless.exitStatus, 2);
+  EXPECT_EQ(endless.out, "");
+  EXPECT_NE(endless.err.find("...\" (200000000 bytes) is not a code"), std::string::npos);
+  const test_support::ProcessResult many =
+      Shell("yes 'S4 KA2' | head -n 500000 | \"$0\" - | wc -l");
+  EXPECT_EQ(many.out, "1000000\n");
+  // The largest resident size of any process waited for, the program's
+  // included.  Holding the word would take 200 MB.
+  rusage usage{};
+  ASSERT_EQ(getrusage(RUSAGE_CHILDREN, &usage), 0);
+  EXPECT_LT(usage.ru_maxrss, 64 * 1024) << "KiB";
+}
+
 #endif
 
 }  // namespace

@@ -1,0 +1,68 @@
+#include "decoding/code.hpp"
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "tests/support/case_name.hpp"
+
+#include "decoding/digit_factor.hpp"
+#include "decoding/letter_codes.hpp"
+
+namespace capcode {
+namespace {
+
+CAPCODE_PRINT_ROWS_BY_NAME
+
+struct MarkingCase {
+  const char* name;
+  std::string text;
+  const char* code;  // "" when the text is no marking
+};
+
+class Marking : public ::testing::TestWithParam<MarkingCase> {};
+
+TEST_P(Marking, IsReadWithOrWithoutAMakerLetter) {
+  const std::optional<Code> code = ParseMarking(GetParam().text);
+  EXPECT_EQ(code ? code->Text() : "", GetParam().code);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, Marking,
+    ::testing::Values(MarkingCase{"ChartExample", "KA2", "A2"}, MarkingCase{"TwoCharacters", "S4", "S4"},
+                      MarkingCase{"MakerSameAsCode", "AA2", "A2"},
+                      MarkingCase{"MakerI", "IS4", "S4"}, MarkingCase{"MakerO", "OS4", "S4"},
+                      MarkingCase{"MakerZ", "ZZ9", "Z9"}, MarkingCase{"LowercaseCode", "Ka2", "a2"},
+                      MarkingCase{"TwoDigits", "A12", ""}, MarkingCase{"DigitZero", "Z10", ""},
+                      MarkingCase{"LowercaseS", "s4", ""}, MarkingCase{"LowercaseMaker", "kA2", ""},
+                      MarkingCase{"DigitMaker", "1A2", ""}, MarkingCase{"MakerBeforeNoCode", "Ks4", ""},
+                      MarkingCase{"TwoMakers", "KKA2", ""}, MarkingCase{"MakerAlone", "K", ""},
+                      MarkingCase{"MakerAndLetter", "KA", ""}, MarkingCase{"Accented", "\xc3\x89" "A2", ""},
+                      MarkingCase{"Empty", "", ""}),
+    test_support::CaseName{});
+
+// The chart's decimals, as text, in menu order.
+constexpr const char* kChartDecimals[] = {
+    "1.0", "2.5", "1.1", "3.5", "1.2", "1.3", "4.0", "1.5", "4.5", "1.6", "5.0",
+    "1.8", "2.0", "2.2", "2.4", "2.7", "3.0", "6.0", "3.3", "7.0", "3.6", "3.9",
+    "4.3", "4.7", "5.1", "8.0", "5.6", "6.2", "6.8", "7.5", "8.2", "9.0", "9.1",
+};
+
+TEST(CodePicofarads, IsTheChartDecimalTimesTenToTheDigit) {
+  ASSERT_EQ(std::size(kChartDecimals), LetterCodes.size());
+  for (std::size_t i = 0; i < LetterCodes.size(); ++i) {
+    // "4.7" and digit 3 is 47 followed by two zeros: the decimal point moved
+    // by text, not by arithmetic.
+    const std::string decimal = kChartDecimals[i];
+    const std::string tenths = decimal.substr(0, 1) + decimal.substr(2, 1);
+    for (const DigitRule& rule : DigitFactor) {
+      const Code code{LetterCodes[i], rule.digit};
+      const std::string expected =
+          tenths + std::string(static_cast<std::size_t>(rule.digit - 1), '0');
+      EXPECT_EQ(std::to_string(CodePicofarads(code)), expected) << code.Text();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace capcode

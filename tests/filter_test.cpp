@@ -1,0 +1,228 @@
+// capcode-cli reading its items from standard input ("-").
+
+#include <algorithm>
+#include <cstring>
+#include <ios>
+#include <sstream>
+#include <streambuf>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "cli/cli.hpp"
+#include "tests/support/case_name.hpp"
+
+namespace capcode {
+namespace {
+
+CAPCODE_PRINT_ROWS_BY_NAME
+
+// Hands out its text a few bytes at a time, as a pipe or a terminal does.
+class ChunkedInput : public std::streambuf {
+ public:
+  ChunkedInput(std::string text, std::size_t chunk) : text_(std::move(text)), chunk_(chunk) {}
+
+ protected:
+  int_type underflow() override {
+    if (given_ == text_.size()) {
+      return traits_type::eof();
+    }
+    char* start = text_.data() + given_;
+    const std::size_t size = std::min(chunk_, text_.size() - given_);
+    given_ += size;
+    setg(start, start, start + size);
+    return traits_type::to_int_type(*start);
+  }
+
+ private:
+  std::string text_;
+  std::size_t chunk_;
+  std::size_t given_ = 0;
+};
+
+struct Filtered {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+Filtered RunOn(std::streambuf& input, std::vector<std::string_view> arguments) {
+  std::istream in(&input);
+  std::ostringstream out;
+  std::ostringstream err;
+  const int status =
+      cli::Run(arguments, DecimalSeparator::FromSetting("."), in, out, err);
+  return {status, out.str(), err.str()};
+}
+
+const std::string kNotACode =
+    " is not a code: a code is one of the letters A a B b C D d E e F f G H J K L M m N n P Q R "
+    "S T t U V W X Y y Z followed by one digit 1 to 9, for example S4, with or without a maker "
+    "letter A to Z in front, as in KS4\n";
+const std::string kNotAValue =
+    " is not a value: write a number with an optional unit p, n, u (or \u00b5), m, with or "
+    "without F, or F alone, for example 4.7n, 4.7 nF, 4n7 or 4700 (picofarads)\n";
+const std::string kS4 = "\u00c9rt\u00e9k: 47.00 nF \n";
+const std::string kA1 = "\u00c9rt\u00e9k: 10.00 pF \n";
+const std::string kA2 = "\u00c9rt\u00e9k: 100.00 pF \n";
+const std::string kZ9 = "\u00c9rt\u00e9k: 9.10 mF = 9100.00 uF \n";
+const std::string kS3Listed = "S3\t\u00c9rt\u00e9k: 4.70 nF \n";
+const std::string kS4Listed = "S4\t\u00c9rt\u00e9k: 47.00 nF \n";
+
+std::string At(int line) {
+  return "capcode-cli: standard input, line " + std::to_string(line) + ": ";
+}
+
+struct FilterCase {
+  const char* name;
+  bool values;
+  std::string input;
+  std::string out;
+  std::string err;
+  int status;
+};
+
+class Filter : public ::testing::TestWithParam<FilterCase> {};
+
+// The same whether the input comes at once, a byte at a time or in 5-byte
+// pieces (so that a line end, a byte-order mark or a word is cut).
+TEST_P(Filter, GivesOneLinePerItemInOrder) {
+  const FilterCase& c = GetParam();
+  for (const std::size_t chunk : {c.input.size() + 1, std::size_t{1}, std::size_t{5}}) {
+    SCOPED_TRACE("pieces of " + std::to_string(chunk));
+    ChunkedInput input(c.input, chunk);
+    const Filtered run =
+        RunOn(input, c.values ? std::vector<std::string_view>{"--value", "-"}
+                              : std::vector<std::string_view>{"-"});
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_EQ(run.status, c.status);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, Filter,
+    ::testing::Values(
+        FilterCase{"CrLf", false, "S4\r\nA1\r\n", kS4 + kA1, "", 0},
+        FilterCase{"NoLineEndAtTheEnd", false, "S4\nA1", kS4 + kA1, "", 0},
+        FilterCase{"AnyWhitespace", false, "S4 A1\tKA2\v\fZ9\r\r\n", kS4 + kA1 + kA2 + kZ9, "",
+                   0},
+        FilterCase{"ByteOrderMark", false, "\xEF\xBB\xBFS4\r\nA1\r\n", kS4 + kA1, "", 0},
+        FilterCase{"ByteOrderMarkAlone", false, "\xEF\xBB\xBF", "", "", 0},
+        FilterCase{"ByteOrderMarkThenLineEnd", false, "\xEF\xBB\xBF\nS4", kS4, "", 0},
+        FilterCase{"ByteOrderMarkLater", false, "S4\n\xEF\xBB\xBFS4", kS4,
+                   At(2) + "\"\xEF\xBB\xBFS4\"" + kNotACode, 2},
+        FilterCase{"HalfAByteOrderMark", false, "\xEF\xBBS4\nA1", kA1,
+                   At(1) + "\"\\xef\\xbbS4\"" + kNotACode, 2},
+        FilterCase{"BadItemInTheMiddle", false, "S4\ns4\nA1\n", kS4 + kA1,
+                   At(2) + "\"s4\"" + kNotACode, 2},
+        FilterCase{"LineNumbersCountLineFeeds", false, "S4\r\n\r\n\n  A0 A1\rI3\n",
+                   kS4 + kA1, At(4) + "\"A0\"" + kNotACode + At(4) + "\"I3\"" + kNotACode, 2},
+        FilterCase{"Empty", false, "", "", "", 0},
+        FilterCase{"BlanksOnly", false, " \r\n\t\n", "", "", 0},
+        FilterCase{"ValuesWithCrLf", true, "4n7\r\n4.7 nF\r\n47nF\r\n",
+                   kS3Listed + kS3Listed + kS4Listed, "", 0},
+        FilterCase{"UnitAloneAfterANumber", true, "4.7 nF 47 n\n4,7 \u00b5F",
+                   kS3Listed + kS4Listed + "S6\t\u00c9rt\u00e9k: 4.70 uF \n", "", 0},
+        FilterCase{"UnitOnTheNextLine", true, "4.7\nnF\n", "",
+                   At(1) + "no marking stands for \"4.7\" (4.7 pF): the smallest marking is A1 "
+                           "(10 pF)\n" +
+                       At(2) + "\"nF\"" + kNotAValue,
+                   2},
+        FilterCase{"SecondUnit", true, "4.7 nF F", kS3Listed, At(1) + "\"F\"" + kNotAValue, 2},
+        FilterCase{"NoMarkingInTheMiddle", true, "4n7\n4.75n\n47nF", kS3Listed + kS4Listed,
+                   At(2) + "no marking stands for \"4.75n\" (4.75 nF): the nearest are S3 "
+                           "(4.7 nF) below and f3 (5 nF) above\n",
+                   3},
+        FilterCase{"ValuesEmpty", true, "\r\n", "", "", 0}),
+    test_support::CaseName{});
+
+TEST(Filter, StandsInPlaceAmongTheArguments) {
+  ChunkedInput input("Z9\nA1", 2);
+  const Filtered run = RunOn(input, {"S4", "-", "KA2"});
+  EXPECT_EQ(run.out, kS4 + kZ9 + kA1 + kA2);
+  EXPECT_EQ(run.status, 0);
+}
+
+// An endless word without whitespace: produced as it is read, 50 MB of it.
+class EndlessWord : public std::streambuf {
+ public:
+  explicit EndlessWord(std::size_t length) : left_(length) {}
+
+ protected:
+  int_type underflow() override {
+    if (left_ == 0) {
+      if (tailGiven_) {
+        return traits_type::eof();
+      }
+      tailGiven_ = true;
+      setg(tail_.data(), tail_.data(), tail_.data() + tail_.size());
+      return traits_type::to_int_type(tail_[0]);
+    }
+    const std::size_t size = std::min(left_, piece_.size());
+    left_ -= size;
+    setg(piece_.data(), piece_.data(), piece_.data() + size);
+    return traits_type::to_int_type(piece_[0]);
+  }
+
+ private:
+  std::size_t left_;
+  std::string piece_ = std::string(4096, 'S');
+  std::string tail_ = "\nA1\n";
+  bool tailGiven_ = false;
+};
+
+TEST(Filter, EndlessWordIsReportedShortenedAndTheRestStillDecodes) {
+  EndlessWord codes(50'000'000);
+  const Filtered run = RunOn(codes, {"-"});
+  EXPECT_EQ(run.out, kA1);
+  EXPECT_EQ(run.err, At(1) + "\"" + std::string(24, 'S') + "...\" (50000000 bytes)" + kNotACode);
+  EXPECT_EQ(run.status, 2);
+
+  EndlessWord values(1'000'000);
+  const Filtered valueRun = RunOn(values, {"--value", "-"});
+  EXPECT_EQ(valueRun.err, At(1) + "\"" + std::string(24, 'S') +
+                              "...\" (1000000 bytes) is not a value: a value has at most 64 "
+                              "characters\n" +
+                              At(2) + "\"A1\"" + kNotAValue);
+  EXPECT_EQ(valueRun.status, 2);
+}
+
+TEST(Filter, LongWordIsCutBetweenCharacters) {
+  // 23 ASCII bytes, then two-byte characters: byte 24 is inside one.
+  const std::string word = std::string(23, 'x') + "\u00e9\u00e9\u00e9" + std::string(60, 'y');
+  ChunkedInput input(word, 7);
+  EXPECT_EQ(RunOn(input, {"-"}).err, At(1) + "\"" + std::string(23, 'x') + "...\" (" +
+                                         std::to_string(word.size()) + " bytes)" + kNotACode);
+}
+
+// Gives its text, then fails the way a file stream buffer does.
+class FailingInput : public std::streambuf {
+ protected:
+  int_type underflow() override {
+    if (given_) {
+      throw std::ios_base::failure("read error",
+                                   std::make_error_code(std::errc::io_error));
+    }
+    given_ = true;
+    setg(text_.data(), text_.data(), text_.data() + text_.size());
+    return traits_type::to_int_type(text_[0]);
+  }
+
+ private:
+  std::string text_ = "S4\nA1 ";
+  bool given_ = false;
+};
+
+TEST(Filter, ReadFailureIsReportedAfterWhatWasRead) {
+  FailingInput input;
+  const Filtered run = RunOn(input, {"-"});
+  EXPECT_EQ(run.out, kS4 + kA1);
+  EXPECT_EQ(run.err, "capcode-cli: standard input could not be read: " +
+                         std::make_error_code(std::errc::io_error).message() + "\n");
+  EXPECT_EQ(run.status, 1);
+}
+
+}  // namespace
+}  // namespace capcode
