@@ -51,9 +51,12 @@ capcode_build() {
   cmake --build "$folder" --parallel "$(nproc)"
 }
 
+# nlohmann-json3-dev is header-only: capcode-cli's JSON output is built
+# from it, and nothing of it is needed at run time.
 CAPCODE_RUN_PACKAGES=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev libgl-dev fonts-dejavu-core
+  nlohmann-json3-dev
 )
 # The Windows build (scripts/windows.sh): the cross compiler, GoogleTest's
 # sources, Wine with its fonts, the installer tools, and for the window
@@ -70,4 +73,5 @@ CAPCODE_TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   locales xvfb xauth x11-utils xdotool libx11-dev libxdamage-dev
   clang libclang-rt-14-dev clang-tidy valgrind
+  mandoc groff-base bash-completion
 )

@@ -1,8 +1,5 @@
 #include "cli/cli.hpp"
 
-#include <sys/resource.h>
-
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -309,57 +306,6 @@ TEST(CliProgram, CLocaleAllAndAFailedWrite) {
       "/bin/sh", {"-c", std::string("exec '") + CAPCODE_CLI_PATH + "' --all >/dev/full"});
   EXPECT_EQ(full.exitStatus, 1);
   EXPECT_EQ(full.err, "capcode-cli: the output could not be written\n");
-}
-
-// Runs a shell command line with the built program as $0.
-test_support::ProcessResult Shell(const std::string& script) {
-  return test_support::RunProcess("/bin/sh", {"-c", script, CAPCODE_CLI_PATH},
-                                  {{"LC_ALL", "C"}});
-}
-
-TEST(CliProgram, TheUsualCommandLines) {
-  EXPECT_EQ(Shell("\"$0\" KA2").out, "Érték: 100.00 pF \n");
-  const test_support::ProcessResult values = Shell("\"$0\" --value 4n7 47nF 4700");
-  EXPECT_EQ(values.exitStatus, 0);
-  EXPECT_EQ(values.out,
-            "S3\tÉrték: 4.70 nF \nS4\tÉrték: 47.00 nF \n"
-            "S3\tÉrték: 4.70 nF \n");
-  const test_support::ProcessResult filter = Shell("printf 'S4\\r\\nA1\\n' | \"$0\" -");
-  EXPECT_EQ(filter.exitStatus, 0);
-  EXPECT_EQ(filter.out, "Érték: 47.00 nF \nÉrték: 10.00 pF \n");
-  const test_support::ProcessResult json = Shell("\"$0\" --json --all");
-  EXPECT_EQ(json.exitStatus, 0);
-  const std::vector<std::string> lines = Lines(json.out);
-  ASSERT_EQ(lines.size(), 297u);
-  EXPECT_EQ(nlohmann::json::parse(lines.back()),
-            nlohmann::json({{"marking", "Z9"},
-                            {"picofarads", 9100000000u},
-                            {"result", "Érték: 9.10 mF = 9100.00 uF "}}));
-}
-
-TEST(CliProgram, StandardInputThatCannotBeRead) {
-  const test_support::ProcessResult run = Shell("\"$0\" - < /");
-  EXPECT_EQ(run.exitStatus, 1);
-  EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err, "capcode-cli: standard input could not be read: Is a directory\n");
-}
-
-// 200 MB in one word, and a million short words: the memory the program
-// needs stays that of a small list.
-TEST(CliProgram, MemoryStaysBoundedWhateverTheInput) {
-  const test_support::ProcessResult endless =
-      Shell("head -c 200000000 /dev/zero | tr '\\0' S | \"$0\" -");
-  EXPECT_EQ(endless.exitStatus, 2);
-  EXPECT_EQ(endless.out, "");
-  EXPECT_NE(endless.err.find("...\" (200000000 bytes) is not a code"), std::string::npos);
-  const test_support::ProcessResult many =
-      Shell("yes 'S4 KA2' | head -n 500000 | \"$0\" - | wc -l");
-  EXPECT_EQ(many.out, "1000000\n");
-  // The largest resident size of any process waited for, the program's
-  // included.  Holding the word would take 200 MB.
-  rusage usage{};
-  ASSERT_EQ(getrusage(RUSAGE_CHILDREN, &usage), 0);
-  EXPECT_LT(usage.ru_maxrss, 64 * 1024) << "KiB";
 }
 
 #endif

@@ -1,0 +1,234 @@
+// capcode-cli as a user meets it: the built program in a shell, its bash
+// completion in a real bash, its manual page, and what cmake --install puts
+// where.
+
+#include <sys/resource.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/support/case_name.hpp"
+#include "tests/support/process.hpp"
+
+namespace capcode {
+namespace {
+
+CAPCODE_PRINT_ROWS_BY_NAME
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::istringstream stream(text);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(stream, line);) {
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+// Runs a shell command line with the built program as $0.
+test_support::ProcessResult Shell(const std::string& script) {
+  return test_support::RunProcess("/bin/sh", {"-c", script, CAPCODE_CLI_PATH},
+                                  {{"LC_ALL", "C"}});
+}
+
+TEST(CliProgram, TheUsualCommandLines) {
+  EXPECT_EQ(Shell("\"$0\" KA2").out, "Érték: 100.00 pF \n");
+  const test_support::ProcessResult values = Shell("\"$0\" --value 4n7 47nF 4700");
+  EXPECT_EQ(values.exitStatus, 0);
+  EXPECT_EQ(values.out,
+            "S3\tÉrték: 4.70 nF \nS4\tÉrték: 47.00 nF \n"
+            "S3\tÉrték: 4.70 nF \n");
+  const test_support::ProcessResult filter = Shell("printf 'S4\\r\\nA1\\n' | \"$0\" -");
+  EXPECT_EQ(filter.exitStatus, 0);
+  EXPECT_EQ(filter.out, "Érték: 47.00 nF \nÉrték: 10.00 pF \n");
+  const test_support::ProcessResult json = Shell("\"$0\" --json --all");
+  EXPECT_EQ(json.exitStatus, 0);
+  const std::vector<std::string> lines = Lines(json.out);
+  ASSERT_EQ(lines.size(), 297u);
+  EXPECT_EQ(nlohmann::json::parse(lines.back()),
+            nlohmann::json({{"marking", "Z9"},
+                            {"picofarads", 9100000000u},
+                            {"result", "Érték: 9.10 mF = 9100.00 uF "}}));
+}
+
+TEST(CliProgram, StandardInputThatCannotBeRead) {
+  const test_support::ProcessResult run = Shell("\"$0\" - < /");
+  EXPECT_EQ(run.exitStatus, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "capcode-cli: standard input could not be read: Is a directory\n");
+}
+
+// 200 MB in one word, and a million short words: the memory the program
+// needs stays that of a small list.
+TEST(CliProgram, MemoryStaysBoundedWhateverTheInput) {
+  const test_support::ProcessResult endless =
+      Shell("head -c 200000000 /dev/zero | tr '\\0' S | \"$0\" -");
+  EXPECT_EQ(endless.exitStatus, 2);
+  EXPECT_EQ(endless.out, "");
+  EXPECT_NE(endless.err.find("...\" (200000000 bytes) is not a code"), std::string::npos);
+  const test_support::ProcessResult many =
+      Shell("yes 'S4 KA2' | head -n 500000 | \"$0\" - | wc -l");
+  EXPECT_EQ(many.out, "1000000\n");
+  // The largest resident size of any process waited for, the program's
+  // included.  Holding the word would take 200 MB.
+  rusage usage{};
+  ASSERT_EQ(getrusage(RUSAGE_CHILDREN, &usage), 0);
+  EXPECT_LT(usage.ru_maxrss, 64 * 1024) << "KiB";
+}
+
+
+// The completion function called as bash calls it, with the words of the
+// command line and the index of the word under the cursor.
+std::vector<std::string> Complete(const std::vector<std::string>& words, std::size_t cword,
+                                  const std::string& script = CAPCODE_COMPLETION_SCRIPT) {
+  std::vector<std::string> arguments = {
+      "--norc", "--noprofile", "-c",
+      "source \"$1\" && source \"$2\" || exit 9; COMP_CWORD=$3; COMP_WORDS=(\"${@:4}\"); "
+      "COMP_LINE=\"${COMP_WORDS[*]}\"; COMP_POINT=${#COMP_LINE}; "
+      "_capcode_cli capcode-cli \"${COMP_WORDS[COMP_CWORD]}\" || exit 8; "
+      "printf '%s\\n' \"${COMPREPLY[@]}\"",
+      "bash", CAPCODE_BASH_COMPLETION, script, std::to_string(cword)};
+  arguments.insert(arguments.end(), words.begin(), words.end());
+  const test_support::ProcessResult run = test_support::RunProcess("/bin/bash", arguments);
+  EXPECT_EQ(run.exitStatus, 0) << run.err;
+  std::vector<std::string> offered;
+  for (const std::string& line : Lines(run.out)) {
+    if (!line.empty()) {
+      offered.push_back(line);
+    }
+  }
+  return offered;
+}
+
+std::vector<std::string> Numbered(const std::string& start) {
+  std::vector<std::string> all;
+  for (char digit = '1'; digit <= '9'; ++digit) {
+    all.push_back(start + digit);
+  }
+  return all;
+}
+
+struct CompletionCase {
+  const char* name;
+  std::vector<std::string> words;  // after capcode-cli; the last is under the cursor
+  std::vector<std::string> offered;
+};
+
+class Completion : public ::testing::TestWithParam<CompletionCase> {};
+
+TEST_P(Completion, OffersWhatFitsTheWord) {
+  const CompletionCase& c = GetParam();
+  std::vector<std::string> words = {"capcode-cli"};
+  words.insert(words.end(), c.words.begin(), c.words.end());
+  EXPECT_EQ(Complete(words, words.size() - 1), c.offered);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Words, Completion,
+    ::testing::Values(
+        CompletionCase{"Letter", {"S"}, Numbered("S")},
+        CompletionCase{"LowercaseLetter", {"a"}, Numbered("a")},
+        CompletionCase{"MakerAndLetter", {"KA"}, Numbered("KA")},
+        CompletionCase{"WholeCode", {"Z9"}, {"Z9"}},
+        CompletionCase{"NoCodeLetter", {"s"}, {}},
+        CompletionCase{"LetterI", {"I"}, {}},
+        CompletionCase{"AfterAnotherCode", {"S4", "A"}, Numbered("A")},
+        CompletionCase{"Options", {"--"}, {"--all", "--value", "--json", "--help", "--version"}},
+        CompletionCase{"OptionStart", {"--v"}, {"--value", "--version"}},
+        CompletionCase{"NoCodesForValues", {"--value", ""}, {}},
+        CompletionCase{"NoCodesAfterAll", {"--all", "S"}, {}},
+        CompletionCase{"OptionAfterAll", {"--all", "--j"}, {"--json"}}),
+    test_support::CaseName{});
+
+TEST(Completion, EmptyWordOffersEveryCodeOfTheList) {
+  const test_support::ProcessResult all = test_support::RunProcess(CAPCODE_CLI_PATH, {"--all"});
+  std::vector<std::string> codes;
+  for (const std::string& line : Lines(all.out)) {
+    codes.push_back(line.substr(0, 2));
+  }
+  ASSERT_EQ(codes.size(), 297u);
+  EXPECT_EQ(Complete({"capcode-cli", ""}, 1), codes);
+}
+
+// Every option is in --help, in the manual page and in the completion.
+TEST(Documentation, NamesEveryOption) {
+  const std::string help = test_support::RunProcess(CAPCODE_CLI_PATH, {"--help"}).out;
+  const std::string manual = ReadFile(CAPCODE_BINARY_DIR "/man/capcode-cli.1");
+  const std::string completion = ReadFile(CAPCODE_COMPLETION_SCRIPT);
+  for (const std::string option : {"all", "value", "json", "help", "version"}) {
+    EXPECT_NE(help.find("--" + option), std::string::npos) << option;
+    EXPECT_NE(manual.find("\\-\\-" + option), std::string::npos) << option;
+    EXPECT_NE(completion.find("--" + option), std::string::npos) << option;
+  }
+  for (const std::string status : {"0", "1", "2", "3"}) {
+    EXPECT_NE(manual.find(".B " + status + "\n"), std::string::npos) << status;
+  }
+}
+
+// Both linters stay silent, mandoc even at its pickiest level.
+void ExpectCleanManualPage(const std::string& page) {
+  const test_support::ProcessResult mandoc =
+      test_support::RunProcess(CAPCODE_MANDOC, {"-T", "lint", "-W", "style", page});
+  EXPECT_EQ(mandoc.exitStatus, 0) << page;
+  EXPECT_EQ(mandoc.out + mandoc.err, "") << page;
+  const test_support::ProcessResult groff = test_support::RunProcess(
+      "/bin/sh", {"-c", "exec \"$0\" -ww -z -man \"$1\" 2>&1", CAPCODE_GROFF, page});
+  EXPECT_EQ(groff.exitStatus, 0) << page;
+  EXPECT_EQ(groff.out, "") << page;
+}
+
+TEST(Documentation, ManualPagesAreCleanUnderMandocAndGroff) {
+  ExpectCleanManualPage(CAPCODE_BINARY_DIR "/man/capcode-cli.1");
+  ExpectCleanManualPage(CAPCODE_BINARY_DIR "/man/capcode.1");
+}
+
+TEST(Install, PutsTheManualPageAndTheCompletionWhereTheyAreLookedFor) {
+  char folder[] = "/tmp/capcode-install-XXXXXX";
+  ASSERT_NE(::mkdtemp(folder), nullptr);
+  const std::filesystem::path prefix = folder;
+  const test_support::ProcessResult install = test_support::RunProcess(
+      CAPCODE_CMAKE_COMMAND, {"--install", CAPCODE_BINARY_DIR, "--prefix", prefix.string()});
+  EXPECT_EQ(install.exitStatus, 0) << install.err;
+
+  EXPECT_TRUE(std::filesystem::exists(prefix / "bin/capcode-cli"));
+  const std::filesystem::path manual = prefix / "share/man/man1/capcode-cli.1";
+  ASSERT_TRUE(std::filesystem::exists(manual));
+  ExpectCleanManualPage(manual.string());
+  if (std::filesystem::exists(prefix / "bin/capcode")) {
+    EXPECT_TRUE(std::filesystem::exists(prefix / "share/man/man1/capcode.1"));
+  }
+
+  // bash-completion's own loader, as on the first Tab after capcode-cli,
+  // finds the script below the prefix's data folder.
+  const std::filesystem::path script = prefix / "share/bash-completion/completions/capcode-cli";
+  ASSERT_TRUE(std::filesystem::exists(script));
+  const test_support::ProcessResult loaded = test_support::RunProcess(
+      "/bin/bash",
+      {"--norc", "--noprofile", "-c",
+       "source \"$1\" && __load_completion capcode-cli && complete -p capcode-cli", "bash",
+       CAPCODE_BASH_COMPLETION},
+      {{"XDG_DATA_DIRS", (prefix / "share").string()},
+       {"BASH_COMPLETION_USER_DIR", (prefix / "nothing").string()}});
+  EXPECT_EQ(loaded.exitStatus, 0) << loaded.err;
+  EXPECT_EQ(loaded.out, "complete -F _capcode_cli capcode-cli\n");
+  EXPECT_EQ(Complete({"capcode-cli", "S"}, 1, script.string()), Numbered("S"));
+
+  std::filesystem::remove_all(prefix);
+}
+
+}  // namespace
+}  // namespace capcode
