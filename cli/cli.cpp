@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <iostream>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -172,7 +173,7 @@ class Session {
           item.text.size() == 3 ? std::optional<char>(item.text[0]) : std::nullopt;
       WriteJson(&item, *code, maker);
     } else {
-      Emit(out_, Lines().code[CodeIndex(*code)]);
+      Emit(out_, CodeLine(*code));
     }
   }
 
@@ -197,7 +198,7 @@ class Session {
       if (json_) {
         WriteJson(&item, *match.exact, std::nullopt);
       } else {
-        Emit(out_, Lines().listed[CodeIndex(*match.exact)]);
+        Emit(out_, ListedLine(*match.exact));
       }
       return;
     }
@@ -224,7 +225,7 @@ class Session {
         if (json_) {
           WriteJson(nullptr, code, std::nullopt);
         } else {
-          Emit(out_, Lines().listed[CodeIndex(code)]);
+          Emit(out_, ListedLine(code));
         }
       }
     }
@@ -295,27 +296,20 @@ class Session {
   }
 
  private:
-  // The text lines of every code, made once when first needed: the result
+  // The text lines of a code, each made when it is first needed: the result
   // line alone, and the code, a tab and the result line.
-  struct CodeLines {
-    std::array<std::string, kCodeCount> code;
-    std::array<std::string, kCodeCount> listed;
-  };
+  const std::string& CodeLine(const Code& code) { return Line(code, false); }
+  const std::string& ListedLine(const Code& code) { return Line(code, true); }
 
-  const CodeLines& Lines() {
+  const std::string& Line(const Code& code, bool listed) {
     if (!lines_) {
-      lines_ = std::make_unique<CodeLines>();
-      for (const LetterCode& letter : LetterCodes) {
-        for (const DigitRule& rule : DigitFactor) {
-          const Code code{letter, rule.digit};
-          const std::size_t index = CodeIndex(code);
-          const std::string line = DecodeLine(code, separator_);
-          lines_->code[index] = line + '\n';
-          lines_->listed[index] = code.Text() + '\t' + line + '\n';
-        }
-      }
+      lines_ = std::make_unique<std::array<std::string, 2 * kCodeCount>>();
     }
-    return *lines_;
+    std::string& line = (*lines_)[CodeIndex(code) * 2 + (listed ? 1 : 0)];
+    if (line.empty()) {
+      line = (listed ? code.Text() + '\t' : std::string()) + DecodeLine(code, separator_) + '\n';
+    }
+    return line;
   }
 
   void WriteJson(const Item* item, const Code& code, std::optional<char> maker) {
@@ -365,7 +359,7 @@ class Session {
   const DecimalSeparator& separator_;
   std::ostream& out_;
   std::ostream& err_;
-  std::unique_ptr<CodeLines> lines_;
+  std::unique_ptr<std::array<std::string, 2 * kCodeCount>> lines_;
   int status_ = kExitOk;
 };
 

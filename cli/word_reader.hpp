@@ -42,7 +42,7 @@ class WordReader {
   bool Fill();
 
   std::streambuf& input_;
-  std::array<char, 1 << 16> buffer_{};
+  std::array<char, 1 << 16> buffer_;  // filled before it is read
   std::size_t next_ = 0;
   std::size_t end_ = 0;
   std::array<char, kMaxItemBytes> word_{};

@@ -1,33 +1,98 @@
-// Fuzzes capcode-cli's handling of one argument, alone and between two good
-// codes.  Anything but whole lines of the known outputs on stdout, or a
-// failure without its message, stops the run.
+// Fuzzes capcode-cli with one input: as one argument (a code, and after
+// --value a value), alone and between two good items, and as the whole of
+// standard input for "-", at once and in small pieces.  Anything but whole
+// lines of the known outputs on stdout, a value found or missed against an
+// independent reading of it, a list read otherwise than a plain split of it
+// says, or a failure without its message, stops the run.
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <regex>
 #include <set>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "cli/cli.hpp"
+#include "cli/value.hpp"
 #include "decoding/code.hpp"
 #include "decoding/digit_factor.hpp"
 #include "decoding/letter_codes.hpp"
 
 namespace {
 
-std::string RunToString(std::vector<std::string_view> arguments, std::string& err, int& status) {
+struct Result {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+// Hands out the input a few bytes at a time, as a pipe does.
+class PiecesInput : public std::streambuf {
+ public:
+  PiecesInput(std::string text, std::size_t piece) : text_(std::move(text)), piece_(piece) {}
+
+ protected:
+  int_type underflow() override {
+    if (given_ == text_.size()) {
+      return traits_type::eof();
+    }
+    char* start = text_.data() + given_;
+    const std::size_t size = std::min(piece_, text_.size() - given_);
+    given_ += size;
+    setg(start, start, start + size);
+    return traits_type::to_int_type(*start);
+  }
+
+ private:
+  std::string text_;
+  std::size_t piece_;
+  std::size_t given_ = 0;
+};
+
+Result RunWith(std::vector<std::string_view> arguments, std::streambuf& input) {
+  std::istream in(&input);
   std::ostringstream out;
-  std::ostringstream errors;
-  status = capcode::cli::Run(arguments, capcode::DecimalSeparator{}, out, errors);
-  err = errors.str();
-  return out.str();
+  std::ostringstream err;
+  Result result;
+  result.status = capcode::cli::Run(arguments, capcode::DecimalSeparator{}, in, out, err);
+  result.out = out.str();
+  result.err = err.str();
+  return result;
 }
 
-// Every line stdout may ever carry: the 297 result lines, the --all lines,
-// and the help and version text.
+Result RunOn(std::vector<std::string_view> arguments, const std::string& input = "") {
+  PiecesInput whole(input, input.size() + 1);
+  return RunWith(std::move(arguments), whole);
+}
+
+void Require(bool condition) {
+  if (!condition) {
+    std::abort();
+  }
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
+  Require(text.empty() || text.back() == '\n');  // no partial line
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = text.find('\n', start);
+    lines.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return lines;
+}
+
+// Every text line stdout may ever carry: the 297 result lines, the --all
+// and --value lines, and the help and version text.
 const std::set<std::string>& KnownLines() {
   static const std::set<std::string> lines = [] {
     std::set<std::string> known;
@@ -40,10 +105,7 @@ const std::set<std::string>& KnownLines() {
       }
     }
     for (const char* option : {"--help", "--version"}) {
-      std::string err;
-      int status = 0;
-      std::istringstream text(RunToString({option}, err, status));
-      for (std::string line; std::getline(text, line);) {
+      for (const std::string& line : SplitLines(RunOn({option}).out)) {
         known.insert(line);
       }
     }
@@ -52,38 +114,293 @@ const std::set<std::string>& KnownLines() {
   return lines;
 }
 
-void Require(bool condition) {
-  if (!condition) {
-    std::abort();
+// A JSON line: an object whose marking is a code, whose picofarads and
+// result are that code's, and whose input (if any) stands for it.
+bool IsSoundJsonLine(const std::string& line) {
+  const nlohmann::json object = nlohmann::json::parse(line, nullptr, false);
+  if (!object.is_object() || !object.contains("marking") || !object["marking"].is_string()) {
+    return false;
+  }
+  const std::optional<capcode::Code> code =
+      capcode::ParseCode(object["marking"].get<std::string>());
+  if (!code || object.value("picofarads", std::uint64_t{0}) != capcode::CodePicofarads(*code) ||
+      object.value("result", std::string()) !=
+          capcode::DecodeLine(*code, capcode::DecimalSeparator{})) {
+    return false;
+  }
+  if (!object.contains("input")) {
+    return object.size() == 3;
+  }
+  const std::string input = object["input"].get<std::string>();
+  if (const std::optional<capcode::Code> marked = capcode::ParseMarking(input)) {
+    return marked->Text() == code->Text();
+  }
+  const std::optional<capcode::cli::Picofarads> value = capcode::cli::ParseValue(input);
+  return value && *value == capcode::cli::Picofarads(capcode::CodePicofarads(*code));
+}
+
+void CheckOutput(const Result& result) {
+  Require(result.status >= 0 && result.status <= 3);
+  for (const std::string& line : SplitLines(result.out)) {
+    Require(KnownLines().count(line) == 1 || (line.starts_with('{') && IsSoundJsonLine(line)));
+  }
+  Require(result.status == 0 ? result.err.empty() : result.err.rfind("capcode-cli: ", 0) == 0);
+}
+
+// --- an independent reading of a value, with a regular expression and
+// strtold, to check ParseValue and FindMarking against.
+
+struct Reading {
+  std::string digits;  // significant digits, without leading or trailing zeros
+  int exponent = 0;    // of the last digit, in picofarads
+};
+
+int UnitPower(const std::string& prefix) {
+  if (prefix.empty()) {
+    return 0;
+  }
+  switch (prefix[0]) {
+    case 'p':
+    case 'P':
+      return 0;
+    case 'n':
+    case 'N':
+      return 3;
+    case 'm':
+      return 9;
+    case 'F':
+      return 12;
+    default:
+      return 6;  // u, U, the micro sign, mu
   }
 }
 
-void Check(const std::vector<std::string_view>& arguments) {
-  std::string err;
-  int status = -1;
-  const std::string out = RunToString(arguments, err, status);
-  Require(status == 0 || status == 2);
-  Require(out.empty() || out.back() == '\n');  // no partial line
-  std::size_t start = 0;
-  while (start < out.size()) {
-    const std::size_t end = out.find('\n', start);
-    Require(KnownLines().count(out.substr(start, end - start)) == 1);
-    start = end + 1;
+std::optional<Reading> ReadValue(const std::string& text) {
+  static const std::regex pointed(
+      "([0-9]*)(?:[.,]([0-9]*))?( *)(?:((?:p|P|n|N|u|U|\xC2\xB5|\xCE\xBC|m))[Ff]?|(F))?");
+  static const std::regex lettered("([0-9]*)(p|P|n|N|u|U|\xC2\xB5|\xCE\xBC|m)([0-9]*)[Ff]?");
+  if (text.size() > capcode::cli::kMaxItemBytes) {
+    return std::nullopt;
   }
-  Require(status == 0 ? err.empty() : err.rfind("capcode-cli: ", 0) == 0);
+  std::smatch match;
+  std::string whole;
+  std::string fraction;
+  int power = 0;
+  if (std::regex_match(text, match, pointed)) {
+    if (match[3].length() > 0 && !match[4].matched && !match[5].matched) {
+      return std::nullopt;  // blanks with no unit after them
+    }
+    whole = match[1];
+    fraction = match[2];
+    power = UnitPower(match[5].matched ? std::string("F") : std::string(match[4]));
+  } else if (std::regex_match(text, match, lettered)) {
+    whole = match[1];
+    fraction = match[3];
+    power = UnitPower(match[2]);
+  } else {
+    return std::nullopt;
+  }
+  if (whole.empty() && fraction.empty()) {
+    return std::nullopt;
+  }
+  Reading reading;
+  reading.digits = whole + fraction;
+  reading.exponent = power - static_cast<int>(fraction.size());
+  const std::size_t first = reading.digits.find_first_not_of('0');
+  if (first == std::string::npos) {
+    reading.digits.clear();
+    return reading;
+  }
+  const std::size_t last = reading.digits.find_last_not_of('0');
+  reading.exponent += static_cast<int>(reading.digits.size() - 1 - last);
+  reading.digits = reading.digits.substr(first, last + 1 - first);
+  return reading;
+}
+
+void CheckValue(const std::string& text) {
+  const std::optional<Reading> reading = ReadValue(text);
+  const std::optional<capcode::cli::Picofarads> value = capcode::cli::ParseValue(text);
+  Require(reading.has_value() == value.has_value());
+  if (!value) {
+    return;
+  }
+  Require(value->Digits() == reading->digits);
+  Require(value->IsZero() || value->Exponent() == reading->exponent);
+  const capcode::cli::MarkingMatch match = capcode::cli::FindMarking(*value);
+  const Result run = RunOn({"--value", text});
+  if (match.exact) {
+    Require(run.status == 0);
+    Require(run.out ==
+            match.exact->Text() + '\t' +
+                capcode::DecodeLine(*match.exact, capcode::DecimalSeparator{}) + '\n');
+  } else {
+    Require(run.status == 3 && run.out.empty());
+    Require(run.err.rfind("capcode-cli: no marking stands for ", 0) == 0);
+  }
+  // Up to 18 significant digits strtold tells equal from unequal: the
+  // codes' whole picofarads are exact in it, and any other such decimal is
+  // further from them than its rounding.
+  if (reading->digits.size() > 18) {
+    return;
+  }
+  const long double picofarads =
+      reading->digits.empty()
+          ? 0.0L
+          : std::strtold((reading->digits + "e" + std::to_string(reading->exponent)).c_str(),
+                         nullptr);
+  std::optional<capcode::Code> equal;
+  for (const capcode::LetterCode& letter : capcode::LetterCodes) {
+    for (const capcode::DigitRule& rule : capcode::DigitFactor) {
+      const capcode::Code code{letter, rule.digit};
+      const auto codeValue = static_cast<long double>(capcode::CodePicofarads(code));
+      if (codeValue == picofarads) {
+        equal = code;
+      }
+      // Nothing lies strictly between the value and its nearest codes.
+      if (match.below && codeValue > static_cast<long double>(
+                                         capcode::CodePicofarads(*match.below))) {
+        Require(codeValue >= picofarads);
+      }
+      if (match.above && codeValue < static_cast<long double>(
+                                         capcode::CodePicofarads(*match.above))) {
+        Require(codeValue <= picofarads);
+      }
+    }
+  }
+  Require(equal.has_value() == match.exact.has_value());
+  Require(!equal || equal->Text() == match.exact->Text());
+  Require(!match.below || static_cast<long double>(capcode::CodePicofarads(*match.below)) <
+                              picofarads);
+  Require(!match.above || static_cast<long double>(capcode::CodePicofarads(*match.above)) >
+                              picofarads);
+}
+
+// --- an independent reading of a list: the words between ASCII blanks, with
+// the line each starts on.
+
+struct Word {
+  std::string text;
+  int line;
+};
+
+std::vector<Word> SplitWords(std::string_view input) {
+  if (input.starts_with("\xEF\xBB\xBF")) {
+    input.remove_prefix(3);
+  }
+  std::vector<Word> words;
+  int line = 1;
+  std::string current;
+  for (const char c : input) {
+    if (std::string_view(" \t\n\v\f\r").find(c) != std::string_view::npos) {
+      if (!current.empty()) {
+        words.push_back({current, line});
+        current.clear();
+      }
+      line += c == '\n' ? 1 : 0;
+    } else {
+      current.push_back(c);
+    }
+  }
+  if (!current.empty()) {
+    words.push_back({current, line});
+  }
+  return words;
+}
+
+std::string LinePrefix(int line) {
+  return "capcode-cli: standard input, line " + std::to_string(line) + ": ";
+}
+
+void CheckCodeList(const std::string& input) {
+  const Result run = RunOn({"-"}, input);
+  CheckOutput(run);
+  std::string out;
+  std::vector<Word> bad;
+  for (const Word& word : SplitWords(input)) {
+    if (const std::optional<capcode::Code> code = capcode::ParseMarking(word.text)) {
+      out += capcode::DecodeLine(*code, capcode::DecimalSeparator{}) + '\n';
+    } else {
+      bad.push_back(word);
+    }
+  }
+  Require(run.out == out);
+  const std::vector<std::string> reported = SplitLines(run.err);
+  Require(reported.size() == bad.size());
+  for (std::size_t i = 0; i < bad.size(); ++i) {
+    const std::string& text = bad[i].text;
+    std::string expected = LinePrefix(bad[i].line);
+    if (text.size() > capcode::cli::kMaxItemBytes) {
+      Require(reported[i].find("...\" (" + std::to_string(text.size()) + " bytes) is not a code") !=
+              std::string::npos);
+    } else if (std::all_of(text.begin(), text.end(),
+                           [](char c) { return c >= 0x20 && c < 0x7F && c != '\\' && c != '"'; })) {
+      expected += '"' + text + "\" is not a code";  // quoted as it is: nothing to escape
+    }
+    Require(reported[i].rfind(expected, 0) == 0);
+  }
+  Require(run.status == (bad.empty() ? 0 : 2));
+
+  // The same in pieces of 1 to 8 bytes.
+  PiecesInput pieces(input, 1 + (input.empty() ? 0 : static_cast<unsigned char>(input[0]) % 8));
+  const Result piecewise = RunWith({"-"}, pieces);
+  Require(piecewise.out == run.out && piecewise.err == run.err &&
+          piecewise.status == run.status);
+}
+
+// Both only for words short enough to be an item (and for the regular
+// expressions, which recurse on every character).
+bool IsBare(const std::string& word) {
+  static const std::regex bare("[0-9]*(?:[.,][0-9]*)?");
+  return word.size() <= capcode::cli::kMaxItemBytes &&
+         word.find_first_of("0123456789") != std::string::npos && std::regex_match(word, bare);
+}
+
+bool IsUnitWord(const std::string& word) {
+  static const std::regex unit("(?:(?:p|P|n|N|u|U|\xC2\xB5|\xCE\xBC|m)[Ff]?|F)");
+  return word.size() <= 3 && std::regex_match(word, unit);
+}
+
+void CheckValueList(const std::string& input) {
+  const Result run = RunOn({"--value", "-"}, input);
+  CheckOutput(run);
+  // A unit word right after a bare number on its line joins it.
+  std::size_t items = 0;
+  const std::vector<Word> words = SplitWords(input);
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    ++items;
+    if (IsBare(words[i].text) && i + 1 < words.size() && words[i + 1].line == words[i].line &&
+        IsUnitWord(words[i + 1].text)) {
+      ++i;
+    }
+  }
+  const std::vector<std::string> out = SplitLines(run.out);
+  const std::vector<std::string> err = SplitLines(run.err);
+  Require(out.size() + err.size() == items);
+  for (const std::string& line : err) {
+    Require(line.rfind("capcode-cli: standard input, line ", 0) == 0);
+  }
+  PiecesInput pieces(input, 1 + input.size() % 5);
+  const Result piecewise = RunWith({"--value", "-"}, pieces);
+  Require(piecewise.out == run.out && piecewise.err == run.err &&
+          piecewise.status == run.status);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string argument(reinterpret_cast<const char*>(data), size);
-  Check({argument});
-  Check({"S4", argument, "A1"});
-  if (const auto code = capcode::ParseCode(argument)) {
-    std::string err;
-    int status = -1;
-    Require(RunToString({argument}, err, status) ==
-            capcode::DecodeLine(*code, capcode::DecimalSeparator{}) + "\n");
+  const std::string input(reinterpret_cast<const char*>(data), size);
+  for (const std::vector<std::string_view>& arguments :
+       {std::vector<std::string_view>{input}, {"S4", input, "A1"}, {"--json", "S4", input},
+        {"--value", input}, {"--value", "4n7", input, "47nF"}}) {
+    const Result run = RunOn(arguments);
+    CheckOutput(run);
+    Require(run.status != 3 || arguments[0] == "--value");
   }
+  if (const std::optional<capcode::Code> code = capcode::ParseMarking(input)) {
+    Require(RunOn({input}).out == capcode::DecodeLine(*code, capcode::DecimalSeparator{}) + "\n");
+  }
+  CheckValue(input);
+  CheckCodeList(input);
+  CheckValueList(input);
   return 0;
 }
