@@ -158,11 +158,9 @@ class Session {
       : json_(json), separator_(separator), out_(out), err_(err) {}
 
   void DecodeCode(const Item& item) {
-    const std::optional<Code> code =
-        item.Whole() ? ParseMarking(item.text) : std::optional<Code>{};
+    const std::optional<Code> code = item.Whole() ? ParseMarking(item.text) : std::optional<Code>{};
     if (!code) {
-      Report(item, Quoted(item) + " is not a code: a code is one of the letters " +
-                       CodeLetters() +
+      Report(item, Quoted(item) + " is not a code: a code is one of the letters " + CodeLetters() +
                        " followed by one digit 1 to 9, for example S4, with or without a maker "
                        "letter A to Z in front, as in KS4");
       Raise(kExitUsage);
@@ -207,8 +205,8 @@ class Session {
     std::string message = "no marking stands for " + Quoted(item) +
                           (read == item.text ? std::string() : " (" + read + ")") + ": ";
     if (match.below && match.above) {
-      message += "the nearest are " + Named(*match.below) + " below and " + Named(*match.above) +
-                 " above";
+      message +=
+          "the nearest are " + Named(*match.below) + " below and " + Named(*match.above) + " above";
     } else if (match.above) {
       message += "the smallest marking is " + Named(*match.above);
     } else if (match.below) {
@@ -337,9 +335,9 @@ class Session {
   }
 
   void Report(const Item& item, const std::string& message) {
-    ReportLine(item.line == 0 ? message
-                              : "standard input, line " + std::to_string(item.line) + ": " +
-                                    message);
+    ReportLine(item.line == 0
+                   ? message
+                   : "standard input, line " + std::to_string(item.line) + ": " + message);
   }
 
   void ReportLine(const std::string& message) {

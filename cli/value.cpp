@@ -122,7 +122,10 @@ Picofarads::Picofarads(std::string_view digits, int exponent) {
 
 std::strong_ordering operator<=>(const Picofarads& a, const Picofarads& b) {
   if (a.IsZero() || b.IsZero()) {
-    return !a.IsZero() <=> !b.IsZero();
+    // Zero lies below every other value.
+    const int aAboveZero = a.IsZero() ? 0 : 1;
+    const int bAboveZero = b.IsZero() ? 0 : 1;
+    return aAboveZero <=> bAboveZero;
   }
   // The place of the leading digit decides, unless it is the same place;
   // then the digits do, one by one from the leading one.
@@ -216,8 +219,9 @@ bool IsUnit(std::string_view word) { return UnitExponent(word).has_value(); }
 
 MarkingMatch FindMarking(const Picofarads& value) {
   const std::vector<Entry>& entries = CodesByValue();
-  const auto next = std::lower_bound(entries.begin(), entries.end(), value,
-                                     [](const Entry& e, const Picofarads& v) { return e.value < v; });
+  const auto next =
+      std::lower_bound(entries.begin(), entries.end(), value,
+                       [](const Entry& e, const Picofarads& v) { return e.value < v; });
   MarkingMatch match;
   if (next != entries.begin()) {
     match.below = std::prev(next)->code;

@@ -29,7 +29,8 @@ std::optional<Code> ParseMarking(std::string_view text) {
 std::uint64_t CodePicofarads(const Code& code) {
   // The single-precision letter value is the nearest to a decimal with one
   // place, so ten times it rounds back to that decimal's tenths exactly.
-  auto picofarads = static_cast<std::uint64_t>(std::lround(static_cast<double>(code.letter.value) * 10.0));
+  auto picofarads =
+      static_cast<std::uint64_t>(std::lround(static_cast<double>(code.letter.value) * 10.0));
   for (int power = 1; power < code.digit; ++power) {
     picofarads *= 10;
   }

@@ -41,8 +41,7 @@ std::string ReadFile(const std::filesystem::path& path) {
 
 // Runs a shell command line with the built program as $0.
 test_support::ProcessResult Shell(const std::string& script) {
-  return test_support::RunProcess("/bin/sh", {"-c", script, CAPCODE_CLI_PATH},
-                                  {{"LC_ALL", "C"}});
+  return test_support::RunProcess("/bin/sh", {"-c", script, CAPCODE_CLI_PATH}, {{"LC_ALL", "C"}});
 }
 
 TEST(CliProgram, TheUsualCommandLines) {
@@ -90,18 +89,22 @@ TEST(CliProgram, MemoryStaysBoundedWhateverTheInput) {
   EXPECT_LT(usage.ru_maxrss, 64 * 1024) << "KiB";
 }
 
-
 // The completion function called as bash calls it, with the words of the
 // command line and the index of the word under the cursor.
 std::vector<std::string> Complete(const std::vector<std::string>& words, std::size_t cword,
                                   const std::string& script = CAPCODE_COMPLETION_SCRIPT) {
   std::vector<std::string> arguments = {
-      "--norc", "--noprofile", "-c",
+      "--norc",
+      "--noprofile",
+      "-c",
       "source \"$1\" && source \"$2\" || exit 9; COMP_CWORD=$3; COMP_WORDS=(\"${@:4}\"); "
       "COMP_LINE=\"${COMP_WORDS[*]}\"; COMP_POINT=${#COMP_LINE}; "
       "_capcode_cli capcode-cli \"${COMP_WORDS[COMP_CWORD]}\" || exit 8; "
       "printf '%s\\n' \"${COMPREPLY[@]}\"",
-      "bash", CAPCODE_BASH_COMPLETION, script, std::to_string(cword)};
+      "bash",
+      CAPCODE_BASH_COMPLETION,
+      script,
+      std::to_string(cword)};
   arguments.insert(arguments.end(), words.begin(), words.end());
   const test_support::ProcessResult run = test_support::RunProcess("/bin/bash", arguments);
   EXPECT_EQ(run.exitStatus, 0) << run.err;
@@ -139,19 +142,19 @@ TEST_P(Completion, OffersWhatFitsTheWord) {
 
 INSTANTIATE_TEST_SUITE_P(
     Words, Completion,
-    ::testing::Values(
-        CompletionCase{"Letter", {"S"}, Numbered("S")},
-        CompletionCase{"LowercaseLetter", {"a"}, Numbered("a")},
-        CompletionCase{"MakerAndLetter", {"KA"}, Numbered("KA")},
-        CompletionCase{"WholeCode", {"Z9"}, {"Z9"}},
-        CompletionCase{"NoCodeLetter", {"s"}, {}},
-        CompletionCase{"LetterI", {"I"}, {}},
-        CompletionCase{"AfterAnotherCode", {"S4", "A"}, Numbered("A")},
-        CompletionCase{"Options", {"--"}, {"--all", "--value", "--json", "--help", "--version"}},
-        CompletionCase{"OptionStart", {"--v"}, {"--value", "--version"}},
-        CompletionCase{"NoCodesForValues", {"--value", ""}, {}},
-        CompletionCase{"NoCodesAfterAll", {"--all", "S"}, {}},
-        CompletionCase{"OptionAfterAll", {"--all", "--j"}, {"--json"}}),
+    ::testing::Values(CompletionCase{"Letter", {"S"}, Numbered("S")},
+                      CompletionCase{"LowercaseLetter", {"a"}, Numbered("a")},
+                      CompletionCase{"MakerAndLetter", {"KA"}, Numbered("KA")},
+                      CompletionCase{"WholeCode", {"Z9"}, {"Z9"}},
+                      CompletionCase{"NoCodeLetter", {"s"}, {}},
+                      CompletionCase{"LetterI", {"I"}, {}},
+                      CompletionCase{"AfterAnotherCode", {"S4", "A"}, Numbered("A")},
+                      CompletionCase{
+                          "Options", {"--"}, {"--all", "--value", "--json", "--help", "--version"}},
+                      CompletionCase{"OptionStart", {"--v"}, {"--value", "--version"}},
+                      CompletionCase{"NoCodesForValues", {"--value", ""}, {}},
+                      CompletionCase{"NoCodesAfterAll", {"--all", "S"}, {}},
+                      CompletionCase{"OptionAfterAll", {"--all", "--j"}, {"--json"}}),
     test_support::CaseName{});
 
 TEST(Completion, EmptyWordOffersEveryCodeOfTheList) {

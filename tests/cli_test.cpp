@@ -128,16 +128,14 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCode{"DigitFirst", "4S", "4S"}, BadCode{"Spaces", " S4", " S4"},
                       BadCode{"Accented", "É4", "É4"}, BadCode{"NotUtf8", "S\xFF", "S\\xff"},
                       BadCode{"ControlCharacters", "S\n4\x1b", "S\\x0a4\\x1b"},
-                      BadCode{"Quote", "\"4", "\\\"4"},
-                      BadCode{"Value", "4.7n", "4.7n"}),
+                      BadCode{"Quote", "\"4", "\\\"4"}, BadCode{"Value", "4.7n", "4.7n"}),
     test_support::CaseName{});
 
 TEST(Cli, LongArgumentIsNamedShortened) {
   const CliRun run = RunCli({std::string(100, 'S')});
   EXPECT_EQ(run.status, 2);
-  EXPECT_EQ(run.err.rfind("capcode-cli: \"" + std::string(24, 'S') +
-                              "...\" (100 bytes) is not a code: ",
-                          0),
+  EXPECT_EQ(run.err.rfind(
+                "capcode-cli: \"" + std::string(24, 'S') + "...\" (100 bytes) is not a code: ", 0),
             0u);
 }
 
@@ -147,8 +145,8 @@ TEST(Cli, OptionsAndUsageErrors) {
   EXPECT_NE(help.out.find("Usage: capcode-cli [--json] CODE..."), std::string::npos);
   EXPECT_EQ(help.err, "");
   // Every exit status the program returns is explained, and so is the digit 9.
-  for (const int status : {cli::kExitOk, cli::kExitOutputFailed, cli::kExitUsage,
-                           cli::kExitNoMarking}) {
+  for (const int status :
+       {cli::kExitOk, cli::kExitOutputFailed, cli::kExitUsage, cli::kExitNoMarking}) {
     EXPECT_NE(help.out.find("\n  " + std::to_string(status) + "  "), std::string::npos) << status;
   }
   EXPECT_NE(help.out.find("makers' tables use 9 for a tenth of a picofarad"), std::string::npos);
@@ -195,14 +193,26 @@ INSTANTIATE_TEST_SUITE_P(
         StatusCase{"AllDecoded", {"S4", "-"}, "A1", 0, ""},
         StatusCase{"AllValuesFound", {"--value", "4n7", "-"}, "47n", 0, ""},
         StatusCase{"BadCode", {"S4", "-"}, "s4", 2, "capcode-cli: standard input, line 1: \"s4\""},
-        StatusCase{"NoMarking", {"--value", "4n7", "4.75n"}, "", 3,
+        StatusCase{"NoMarking",
+                   {"--value", "4n7", "4.75n"},
+                   "",
+                   3,
                    "capcode-cli: no marking stands for \"4.75n\""},
-        StatusCase{"BadValueOutranksNoMarking", {"--value", "4.75n", "-"}, "4.7x", 2,
+        StatusCase{"BadValueOutranksNoMarking",
+                   {"--value", "4.75n", "-"},
+                   "4.7x",
+                   2,
                    "capcode-cli: no marking stands for \"4.75n\""},
         StatusCase{"NoValueGiven", {"--value"}, "", 2, "capcode-cli: no value given\nUsage:"},
-        StatusCase{"AllAndValue", {"--all", "--value"}, "", 2,
+        StatusCase{"AllAndValue",
+                   {"--all", "--value"},
+                   "",
+                   2,
                    "capcode-cli: --all and --value do not go together\nUsage:"},
-        StatusCase{"UnknownOptionBeforeAnyOutput", {"S4", "--jsn"}, "", 2,
+        StatusCase{"UnknownOptionBeforeAnyOutput",
+                   {"S4", "--jsn"},
+                   "",
+                   2,
                    "capcode-cli: unknown option \"--jsn\"\nUsage:"},
         StatusCase{"JsonAll", {"--json", "--all"}, "", 0, ""}),
     test_support::CaseName{});
@@ -251,10 +261,17 @@ TEST(CliJson, ItemsCarryTheInputAsGiven) {
   ASSERT_EQ(text.size(), 3u);
   const nlohmann::json expected[] = {
       {{"input", "a3"}, {"marking", "a3"}, {"picofarads", 2500}, {"result", text[0]}},
-      {{"input", "S4"}, {"input_line", 1}, {"marking", "S4"}, {"picofarads", 47000},
+      {{"input", "S4"},
+       {"input_line", 1},
+       {"marking", "S4"},
+       {"picofarads", 47000},
        {"result", text[1]}},
-      {{"input", "KA2"}, {"input_line", 2}, {"maker", "K"}, {"marking", "A2"},
-       {"picofarads", 100}, {"result", text[2]}},
+      {{"input", "KA2"},
+       {"input_line", 2},
+       {"maker", "K"},
+       {"marking", "A2"},
+       {"picofarads", 100},
+       {"result", text[2]}},
   };
   for (std::size_t i = 0; i < objects.size(); ++i) {
     EXPECT_EQ(nlohmann::json::parse(objects[i]), expected[i]) << objects[i];
@@ -272,10 +289,15 @@ TEST(CliJson, ValuesCarryTheValueAsWritten) {
   ASSERT_EQ(objects.size(), 2u);
   const nlohmann::json first = nlohmann::json::parse(objects[0]);
   const nlohmann::json second = nlohmann::json::parse(objects[1]);
-  EXPECT_EQ(first, nlohmann::json({{"input", "4.7 µF"}, {"marking", "S6"},
-                                   {"picofarads", 4700000}, {"result", lines[0].substr(3)}}));
-  EXPECT_EQ(second, nlohmann::json({{"input", "4.7 nF"}, {"input_line", 1}, {"marking", "S3"},
-                                    {"picofarads", 4700}, {"result", lines[1].substr(3)}}));
+  EXPECT_EQ(first, nlohmann::json({{"input", "4.7 µF"},
+                                   {"marking", "S6"},
+                                   {"picofarads", 4700000},
+                                   {"result", lines[0].substr(3)}}));
+  EXPECT_EQ(second, nlohmann::json({{"input", "4.7 nF"},
+                                    {"input_line", 1},
+                                    {"marking", "S3"},
+                                    {"picofarads", 4700},
+                                    {"result", lines[1].substr(3)}}));
   EXPECT_EQ(lines[0].substr(0, 3), "S6\t");
   EXPECT_EQ(lines[1].substr(0, 3), "S3\t");
 }

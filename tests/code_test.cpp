@@ -29,16 +29,16 @@ TEST_P(Marking, IsReadWithOrWithoutAMakerLetter) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, Marking,
-    ::testing::Values(MarkingCase{"ChartExample", "KA2", "A2"}, MarkingCase{"TwoCharacters", "S4", "S4"},
-                      MarkingCase{"MakerSameAsCode", "AA2", "A2"},
-                      MarkingCase{"MakerI", "IS4", "S4"}, MarkingCase{"MakerO", "OS4", "S4"},
-                      MarkingCase{"MakerZ", "ZZ9", "Z9"}, MarkingCase{"LowercaseCode", "Ka2", "a2"},
-                      MarkingCase{"TwoDigits", "A12", ""}, MarkingCase{"DigitZero", "Z10", ""},
-                      MarkingCase{"LowercaseS", "s4", ""}, MarkingCase{"LowercaseMaker", "kA2", ""},
-                      MarkingCase{"DigitMaker", "1A2", ""}, MarkingCase{"MakerBeforeNoCode", "Ks4", ""},
-                      MarkingCase{"TwoMakers", "KKA2", ""}, MarkingCase{"MakerAlone", "K", ""},
-                      MarkingCase{"MakerAndLetter", "KA", ""}, MarkingCase{"Accented", "\xc3\x89" "A2", ""},
-                      MarkingCase{"Empty", "", ""}),
+    ::testing::Values(
+        MarkingCase{"ChartExample", "KA2", "A2"}, MarkingCase{"TwoCharacters", "S4", "S4"},
+        MarkingCase{"MakerSameAsCode", "AA2", "A2"}, MarkingCase{"MakerI", "IS4", "S4"},
+        MarkingCase{"MakerO", "OS4", "S4"}, MarkingCase{"MakerZ", "ZZ9", "Z9"},
+        MarkingCase{"LowercaseCode", "Ka2", "a2"}, MarkingCase{"TwoDigits", "A12", ""},
+        MarkingCase{"DigitZero", "Z10", ""}, MarkingCase{"LowercaseS", "s4", ""},
+        MarkingCase{"LowercaseMaker", "kA2", ""}, MarkingCase{"DigitMaker", "1A2", ""},
+        MarkingCase{"MakerBeforeNoCode", "Ks4", ""}, MarkingCase{"TwoMakers", "KKA2", ""},
+        MarkingCase{"MakerAlone", "K", ""}, MarkingCase{"MakerAndLetter", "KA", ""},
+        MarkingCase{"Accented", "\u00c9A2", ""}, MarkingCase{"Empty", "", ""}),
     test_support::CaseName{});
 
 // The chart's decimals, as text, in menu order.

@@ -51,8 +51,7 @@ Filtered RunOn(std::streambuf& input, std::vector<std::string_view> arguments) {
   std::istream in(&input);
   std::ostringstream out;
   std::ostringstream err;
-  const int status =
-      cli::Run(arguments, DecimalSeparator::FromSetting("."), in, out, err);
+  const int status = cli::Run(arguments, DecimalSeparator::FromSetting("."), in, out, err);
   return {status, out.str(), err.str()};
 }
 
@@ -92,9 +91,8 @@ TEST_P(Filter, GivesOneLinePerItemInOrder) {
   for (const std::size_t chunk : {c.input.size() + 1, std::size_t{1}, std::size_t{5}}) {
     SCOPED_TRACE("pieces of " + std::to_string(chunk));
     ChunkedInput input(c.input, chunk);
-    const Filtered run =
-        RunOn(input, c.values ? std::vector<std::string_view>{"--value", "-"}
-                              : std::vector<std::string_view>{"-"});
+    const Filtered run = RunOn(input, c.values ? std::vector<std::string_view>{"--value", "-"}
+                                               : std::vector<std::string_view>{"-"});
     EXPECT_EQ(run.out, c.out);
     EXPECT_EQ(run.err, c.err);
     EXPECT_EQ(run.status, c.status);
@@ -106,8 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FilterCase{"CrLf", false, "S4\r\nA1\r\n", kS4 + kA1, "", 0},
         FilterCase{"NoLineEndAtTheEnd", false, "S4\nA1", kS4 + kA1, "", 0},
-        FilterCase{"AnyWhitespace", false, "S4 A1\tKA2\v\fZ9\r\r\n", kS4 + kA1 + kA2 + kZ9, "",
-                   0},
+        FilterCase{"AnyWhitespace", false, "S4 A1\tKA2\v\fZ9\r\r\n", kS4 + kA1 + kA2 + kZ9, "", 0},
         FilterCase{"ByteOrderMark", false, "\xEF\xBB\xBFS4\r\nA1\r\n", kS4 + kA1, "", 0},
         FilterCase{"ByteOrderMarkAlone", false, "\xEF\xBB\xBF", "", "", 0},
         FilterCase{"ByteOrderMarkThenLineEnd", false, "\xEF\xBB\xBF\nS4", kS4, "", 0},
@@ -117,8 +114,8 @@ INSTANTIATE_TEST_SUITE_P(
                    At(1) + "\"\\xef\\xbbS4\"" + kNotACode, 2},
         FilterCase{"BadItemInTheMiddle", false, "S4\ns4\nA1\n", kS4 + kA1,
                    At(2) + "\"s4\"" + kNotACode, 2},
-        FilterCase{"LineNumbersCountLineFeeds", false, "S4\r\n\r\n\n  A0 A1\rI3\n",
-                   kS4 + kA1, At(4) + "\"A0\"" + kNotACode + At(4) + "\"I3\"" + kNotACode, 2},
+        FilterCase{"LineNumbersCountLineFeeds", false, "S4\r\n\r\n\n  A0 A1\rI3\n", kS4 + kA1,
+                   At(4) + "\"A0\"" + kNotACode + At(4) + "\"I3\"" + kNotACode, 2},
         FilterCase{"Empty", false, "", "", "", 0},
         FilterCase{"BlanksOnly", false, " \r\n\t\n", "", "", 0},
         FilterCase{"ValuesWithCrLf", true, "4n7\r\n4.7 nF\r\n47nF\r\n",
@@ -126,8 +123,9 @@ INSTANTIATE_TEST_SUITE_P(
         FilterCase{"UnitAloneAfterANumber", true, "4.7 nF 47 n\n4,7 \u00b5F",
                    kS3Listed + kS4Listed + "S6\t\u00c9rt\u00e9k: 4.70 uF \n", "", 0},
         FilterCase{"UnitOnTheNextLine", true, "4.7\nnF\n", "",
-                   At(1) + "no marking stands for \"4.7\" (4.7 pF): the smallest marking is A1 "
-                           "(10 pF)\n" +
+                   At(1) +
+                       "no marking stands for \"4.7\" (4.7 pF): the smallest marking is A1 "
+                       "(10 pF)\n" +
                        At(2) + "\"nF\"" + kNotAValue,
                    2},
         FilterCase{"SecondUnit", true, "4.7 nF F", kS3Listed, At(1) + "\"F\"" + kNotAValue, 2},
@@ -202,8 +200,7 @@ class FailingInput : public std::streambuf {
  protected:
   int_type underflow() override {
     if (given_) {
-      throw std::ios_base::failure("read error",
-                                   std::make_error_code(std::errc::io_error));
+      throw std::ios_base::failure("read error", std::make_error_code(std::errc::io_error));
     }
     given_ = true;
     setg(text_.data(), text_.data(), text_.data() + text_.size());

@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadValue{"LetterAsPointTwice", "4n7n"}, BadValue{"LetterAsPointAndPoint", "4n7.1"},
         BadValue{"BlankAroundLetterAsPoint", "4 n7"}, BadValue{"Exponent", "4.7e3"},
         BadValue{"DoubleF", "4.7pFF"}, BadValue{"Words", "abc"}, BadValue{"Trailing", "4.7 nF x"},
-        BadValue{"Tab", "4.7\tnF"}, BadValue{"Latin1Micro", "4.7\xb5" "F"},
+        BadValue{"Tab", "4.7\tnF"}, BadValue{"Latin1Micro", std::string("4.7\xb5") + 'F'},
         BadValue{"ThousandsAndDecimal", "4,700.5"}, BadValue{"Code", "S4"},
         BadValue{"TooLong", std::string(60, '0') + "4700p"}),
     test_support::CaseName{});
@@ -147,18 +147,18 @@ TEST_P(ValueAsRead, IsShownWithEveryDigitInTheLargestWholeUnit) {
   EXPECT_EQ(FormatPicofarads(*value, DecimalSeparator::FromSetting(",")), GetParam().comma);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, ValueAsRead,
-    ::testing::Values(Shown{"Zero", "0.000", "0 pF", "0 pF"},
-                      Shown{"SubPicofarad", "0.047p", "0.047 pF", "0,047 pF"},
-                      Shown{"Picofarads", "999", "999 pF", "999 pF"},
-                      Shown{"OneNanofarad", "1000", "1 nF", "1 nF"},
-                      Shown{"Nanofarads", "4.75n", "4.75 nF", "4,75 nF"},
-                      Shown{"MicrofaradsFromPico", "4700000.1", "4.7000001 uF", "4,7000001 uF"},
-                      Shown{"Millifarads", "12 mF", "12 mF", "12 mF"},
-                      Shown{"Farads", "1500m", "1.5 F", "1,5 F"},
-                      Shown{"ManyFarads", "12000F", "12000 F", "12000 F"}),
-    test_support::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Values, ValueAsRead,
+                         ::testing::Values(Shown{"Zero", "0.000", "0 pF", "0 pF"},
+                                           Shown{"SubPicofarad", "0.047p", "0.047 pF", "0,047 pF"},
+                                           Shown{"Picofarads", "999", "999 pF", "999 pF"},
+                                           Shown{"OneNanofarad", "1000", "1 nF", "1 nF"},
+                                           Shown{"Nanofarads", "4.75n", "4.75 nF", "4,75 nF"},
+                                           Shown{"MicrofaradsFromPico", "4700000.1", "4.7000001 uF",
+                                                 "4,7000001 uF"},
+                                           Shown{"Millifarads", "12 mF", "12 mF", "12 mF"},
+                                           Shown{"Farads", "1500m", "1.5 F", "1,5 F"},
+                                           Shown{"ManyFarads", "12000F", "12000 F", "12000 F"}),
+                         test_support::CaseName{});
 
 TEST(Picofarads, CompareByValueNotByDigits) {
   EXPECT_EQ(Picofarads("4700", 0), Picofarads("47", 2));

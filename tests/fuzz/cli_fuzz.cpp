@@ -230,9 +230,8 @@ void CheckValue(const std::string& text) {
   const Result run = RunOn({"--value", text});
   if (match.exact) {
     Require(run.status == 0);
-    Require(run.out ==
-            match.exact->Text() + '\t' +
-                capcode::DecodeLine(*match.exact, capcode::DecimalSeparator{}) + '\n');
+    Require(run.out == match.exact->Text() + '\t' +
+                           capcode::DecodeLine(*match.exact, capcode::DecimalSeparator{}) + '\n');
   } else {
     Require(run.status == 3 && run.out.empty());
     Require(run.err.rfind("capcode-cli: no marking stands for ", 0) == 0);
@@ -257,22 +256,22 @@ void CheckValue(const std::string& text) {
         equal = code;
       }
       // Nothing lies strictly between the value and its nearest codes.
-      if (match.below && codeValue > static_cast<long double>(
-                                         capcode::CodePicofarads(*match.below))) {
+      if (match.below &&
+          codeValue > static_cast<long double>(capcode::CodePicofarads(*match.below))) {
         Require(codeValue >= picofarads);
       }
-      if (match.above && codeValue < static_cast<long double>(
-                                         capcode::CodePicofarads(*match.above))) {
+      if (match.above &&
+          codeValue < static_cast<long double>(capcode::CodePicofarads(*match.above))) {
         Require(codeValue <= picofarads);
       }
     }
   }
   Require(equal.has_value() == match.exact.has_value());
   Require(!equal || equal->Text() == match.exact->Text());
-  Require(!match.below || static_cast<long double>(capcode::CodePicofarads(*match.below)) <
-                              picofarads);
-  Require(!match.above || static_cast<long double>(capcode::CodePicofarads(*match.above)) >
-                              picofarads);
+  Require(!match.below ||
+          static_cast<long double>(capcode::CodePicofarads(*match.below)) < picofarads);
+  Require(!match.above ||
+          static_cast<long double>(capcode::CodePicofarads(*match.above)) > picofarads);
 }
 
 // --- an independent reading of a list: the words between ASCII blanks, with
@@ -343,8 +342,7 @@ void CheckCodeList(const std::string& input) {
   // The same in pieces of 1 to 8 bytes.
   PiecesInput pieces(input, 1 + (input.empty() ? 0 : static_cast<unsigned char>(input[0]) % 8));
   const Result piecewise = RunWith({"-"}, pieces);
-  Require(piecewise.out == run.out && piecewise.err == run.err &&
-          piecewise.status == run.status);
+  Require(piecewise.out == run.out && piecewise.err == run.err && piecewise.status == run.status);
 }
 
 // Both only for words short enough to be an item (and for the regular
@@ -381,17 +379,18 @@ void CheckValueList(const std::string& input) {
   }
   PiecesInput pieces(input, 1 + input.size() % 5);
   const Result piecewise = RunWith({"--value", "-"}, pieces);
-  Require(piecewise.out == run.out && piecewise.err == run.err &&
-          piecewise.status == run.status);
+  Require(piecewise.out == run.out && piecewise.err == run.err && piecewise.status == run.status);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string input(reinterpret_cast<const char*>(data), size);
-  for (const std::vector<std::string_view>& arguments :
-       {std::vector<std::string_view>{input}, {"S4", input, "A1"}, {"--json", "S4", input},
-        {"--value", input}, {"--value", "4n7", input, "47nF"}}) {
+  for (const std::vector<std::string_view>& arguments : {std::vector<std::string_view>{input},
+                                                         {"S4", input, "A1"},
+                                                         {"--json", "S4", input},
+                                                         {"--value", input},
+                                                         {"--value", "4n7", input, "47nF"}}) {
     const Result run = RunOn(arguments);
     CheckOutput(run);
     Require(run.status != 3 || arguments[0] == "--value");

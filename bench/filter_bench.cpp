@@ -1,0 +1,155 @@
+// The filter's cost as a user meets it: capcode-cli - on a file of a million
+// codes (and --json, and --value - on a million values), beside wc -l on
+// the same file and a minimal C++ program that reads the words and writes
+// one fixed line per word.  The programs run in turns after a warm-up, with
+// the file as standard input and /dev/null as standard output.
+//
+//   capcode_filter_bench [--runs N] [--items N]
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "decoding/code.hpp"
+#include "decoding/digit_factor.hpp"
+#include "decoding/letter_codes.hpp"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Milliseconds from start to exit of program with input as its standard
+// input, or a negative number when it did not run or failed.
+double Measure(const std::vector<std::string>& command, const std::string& input) {
+  const Clock::time_point start = Clock::now();
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    const int in = ::open(input.c_str(), O_RDONLY);
+    const int out = ::open("/dev/null", O_WRONLY);
+    ::dup2(in, STDIN_FILENO);
+    ::dup2(out, STDOUT_FILENO);
+    std::vector<char*> argv;
+    for (const std::string& word : command) {
+      argv.push_back(const_cast<char*>(word.c_str()));
+    }
+    argv.push_back(nullptr);
+    ::execvp(argv[0], argv.data());
+    ::_exit(127);
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  const double elapsed = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? elapsed : -1.0;
+}
+
+struct Summary {
+  double median;
+  double minimum;
+  double maximum;
+};
+
+Summary Summarize(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const std::size_t n = values.size();
+  return {n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2, values.front(),
+          values.back()};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int runs = 11;
+  long items = 1'000'000;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc) {
+      runs = std::max(1, std::atoi(argv[++i]));
+    } else if (std::strcmp(argv[i], "--items") == 0 && i + 1 < argc) {
+      items = std::max(1L, std::atol(argv[++i]));
+    } else {
+      std::fprintf(stderr, "usage: capcode_filter_bench [--runs N] [--items N]\n");
+      return 2;
+    }
+  }
+
+  // The codes in a fixed pseudo-random order, one per line; the values as
+  // a parts list writes them.
+  std::vector<std::string> codes;
+  for (const capcode::LetterCode& letter : capcode::LetterCodes) {
+    for (const capcode::DigitRule& rule : capcode::DigitFactor) {
+      codes.push_back(capcode::Code{letter, rule.digit}.Text());
+    }
+  }
+  const std::array<const char*, 12> values = {"4.7n",  "47nF",  "4n7", "4700", "0.0047u", "100n",
+                                              "10 pF", "2.2uF", "1u",  "22nF", "330p",    "9.1mF"};
+  char folder[] = "/tmp/capcode-filter-bench-XXXXXX";
+  if (::mkdtemp(folder) == nullptr) {
+    std::perror("capcode_filter_bench: mkdtemp");
+    return 1;
+  }
+  const std::string codeFile = std::string(folder) + "/codes.txt";
+  const std::string valueFile = std::string(folder) + "/values.txt";
+  {
+    std::ofstream codeList(codeFile);
+    std::ofstream valueList(valueFile);
+    std::uint32_t state = 12345;
+    for (long i = 0; i < items; ++i) {
+      state = state * 1664525u + 1013904223u;
+      codeList << codes[(state >> 8) % codes.size()] << '\n';
+      valueList << values[(state >> 8) % values.size()] << '\n';
+    }
+  }
+
+  struct Row {
+    const char* what;
+    std::vector<std::string> command;
+    std::string input;
+    std::vector<double> times;
+  };
+  std::vector<Row> rows = {
+      {"capcode-cli -", {CAPCODE_CLI_PATH, "-"}, codeFile, {}},
+      {"capcode-cli --json -", {CAPCODE_CLI_PATH, "--json", "-"}, codeFile, {}},
+      {"capcode-cli --value -", {CAPCODE_CLI_PATH, "--value", "-"}, valueFile, {}},
+      {"minimal words-to-lines", {CAPCODE_READ_WORDS_PATH}, codeFile, {}},
+      {"wc -l", {"wc", "-l"}, codeFile, {}},
+  };
+  for (Row& row : rows) {
+    if (Measure(row.command, row.input) < 0) {  // warm-up, and a check that it runs
+      std::fprintf(stderr, "capcode_filter_bench: %s failed\n", row.what);
+      std::filesystem::remove_all(folder);
+      return 1;
+    }
+  }
+  for (int run = 0; run < runs; ++run) {
+    for (Row& row : rows) {
+      row.times.push_back(Measure(row.command, row.input));
+    }
+  }
+  std::filesystem::remove_all(folder);
+
+  std::printf("%ld items, %d runs each in turn, ms      median        min        max\n", items,
+              runs);
+  std::vector<Summary> summaries;
+  for (const Row& row : rows) {
+    summaries.push_back(Summarize(row.times));
+    std::printf("%-34s %10.2f %10.2f %10.2f\n", row.what, summaries.back().median,
+                summaries.back().minimum, summaries.back().maximum);
+  }
+  const double filter = summaries[0].median;
+  const double minimal = summaries[3].median;
+  std::printf(
+      "\ncapcode-cli - against the minimal program: %.3fx (goal: at most 1.5x, %s); "
+      "against wc -l: %.2fx\n",
+      filter / minimal, filter <= 1.5 * minimal ? "met" : "MISSED", filter / summaries[4].median);
+  return 0;
+}
