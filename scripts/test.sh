@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every check: the test suite
 # again under AddressSanitizer and UndefinedBehaviorSanitizer, a bounded fuzz
-# run of capcode-cli, the Windows build with its tests under Wine, the
-# benchmarks (figures only), and last the whole test suite with valgrind and
+# run of capcode-cli (arguments, values and standard input), the Windows
+# build with its tests under Wine, the benchmarks (figures only), and last
+# the whole test suite with valgrind and
 # clang-tidy, ending with CTest's summary.
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 source "$CAPCODE_ROOT/scripts/windows.sh"
@@ -43,6 +44,8 @@ fuzzing() {
 }
 benchmarks() {
   "$CAPCODE_BUILD/bench/capcode_core_bench" --benchmark_min_time=0.2 &&
+    "$CAPCODE_BUILD/bench/capcode_cli_bench" --benchmark_min_time=0.2 &&
+    "$CAPCODE_BUILD/bench/capcode_filter_bench" --runs 5 &&
     "$CAPCODE_BUILD/bench/capcode_startup_bench" --runs 20 &&
     capcode_windows_benchmark "$CAPCODE_BUILD" --runs 20
 }
