@@ -32,7 +32,8 @@ TEST_P(CliProgramArgument, ReachesTheMessageUnchanged) {
   EXPECT_EQ(run.err, "capcode-cli: \"" + c.shown +
                          "\" is not a code: a code is one of the letters A a B b C D d E e F f G "
                          "H J K L M m N n P Q R S T t U V W X Y y Z followed by one digit 1 to "
-                         "9, for example S4\n");
+                         "9, for example S4, with or without a maker letter A to Z in front, as "
+                         "in KS4\n");
 }
 
 // The expected texts are spelled in bytes: what the message must hold is
