@@ -323,10 +323,11 @@ class Session {
     }
     object["marking"] = code.Text();
     object["picofarads"] = CodePicofarads(code);
-    object["result"] = DecodeLine(code, separator_);
-    std::string line = object.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    line.push_back('\n');
-    Emit(out_, line);
+    const std::string& line = CodeLine(code);
+    object["result"] = std::string_view(line).substr(0, line.size() - 1);  // without its '\n'
+    std::string text = object.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    text.push_back('\n');
+    Emit(out_, text);
   }
 
   std::string Named(const Code& code) const {
