@@ -59,10 +59,10 @@ CAPCODE_RUN_PACKAGES=(
   nlohmann-json3-dev
 )
 # The Windows build (scripts/windows.sh): the cross compiler, GoogleTest's
-# sources, Wine with its fonts, the installer tools, and for the window
-# under Wine an X server.
+# sources, the JSON headers capcode-cli.exe is built with, Wine with its
+# fonts, the installer tools, and for the window under Wine an X server.
 CAPCODE_WINDOWS_PACKAGES=(
-  cmake ninja-build g++
+  cmake ninja-build g++ nlohmann-json3-dev
   mingw-w64 g++-mingw-w64-x86-64-posix googletest
   wine wine64 fonts-wine msitools wixl
   locales xvfb xauth xdotool x11-utils

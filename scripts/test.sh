@@ -3,8 +3,8 @@
 # again under AddressSanitizer and UndefinedBehaviorSanitizer, a bounded fuzz
 # run of capcode-cli (arguments, values and standard input), the Windows
 # build with its tests under Wine, the benchmarks (figures only), and last
-# the whole test suite with valgrind and
-# clang-tidy, ending with CTest's summary.
+# the whole test suite with valgrind and clang-tidy, ending with CTest's
+# summary.
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 source "$CAPCODE_ROOT/scripts/windows.sh"
 
