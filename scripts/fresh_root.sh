@@ -1,0 +1,289 @@
+#!/usr/bin/env bash
+# Checks that start from a freshly made Debian 12 system, as a new user has:
+#
+#   scripts/fresh_root.sh run-command        ./scripts/run.sh of the commit under
+#                                            test, run first in a fresh root
+#   scripts/fresh_root.sh package FILE.deb   the Debian package installed with
+#                                            apt-get, used and removed again
+#
+# Each check makes its own root with mmdebstrap (variant apt: essential
+# packages and apt only) from the Debian mirrors this machine's apt uses, and
+# deletes it afterwards.  The packages this machine has already downloaded are
+# shared with the roots through a bind mount of /var/cache/apt/archives, so
+# nothing is fetched twice.  Needs root (chroot, mounts).  The roots live in
+# build-fresh-root/ unless CAPCODE_FRESH_ROOT_DIR names another folder.
+
+set -euo pipefail
+
+CAPCODE_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+fresh_work="${CAPCODE_FRESH_ROOT_DIR:-$CAPCODE_ROOT/build-fresh-root}"
+host_archives=/var/cache/apt/archives
+# What a root login has; everything else of this shell stays outside.
+root_env=(HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin)
+
+say() { echo "fresh-root: $*"; }
+fail() {
+  echo "fresh-root: FAILED: $*" >&2
+  exit 1
+}
+
+# ---- Making, entering and removing a root
+
+# The mount points below FOLDER, deepest first.
+mounts_below() {
+  local folder="$1"
+  awk -v top="$folder" '{ if ($5 == top || index($5, top "/") == 1) print $5 }' /proc/self/mountinfo |
+    sort -r
+}
+
+unmount_below() {
+  local folder="$1" point
+  for point in $(mounts_below "$folder"); do
+    umount "$point" 2>/dev/null || umount --lazy "$point" || true
+  done
+}
+
+# Removes a root, only once nothing is mounted inside it any more (a bind
+# mount left behind would let the removal reach into this machine's /dev or
+# its package cache).
+remove_root() {
+  local folder="$1"
+  [ -e "$folder" ] || return 0
+  unmount_below "$folder"
+  if [ -n "$(mounts_below "$folder")" ]; then
+    echo "fresh-root: still mounted below $folder, not removing it:" >&2
+    mounts_below "$folder" >&2
+    return 1
+  fi
+  rm -rf --one-file-system "$folder"
+}
+
+# The Debian sources of this machine's apt, one "deb URI SUITE COMPONENT" line
+# each (other vendors' sources are left out).
+debian_sources() {
+  apt-get indextargets --format '$(ORIGIN)|$(CREATED_BY)|$(REPO_URI)|$(RELEASE)|$(COMPONENT)' |
+    awk -F'|' '$1 == "Debian" && $2 == "Packages" { print "deb " $3 " " $4 " " $5 }' | sort -u
+}
+
+# make_root FOLDER: a fresh Debian 12 root in FOLDER.
+make_root() {
+  local folder="$1"
+  local sources
+  sources="$(debian_sources)"
+  if [ -z "$sources" ]; then
+    apt-get update -q >/dev/null
+    sources="$(debian_sources)"
+  fi
+  [ -n "$sources" ] || fail "this machine's apt has no Debian sources"
+  local mirrors=()
+  local line
+  while IFS= read -r line; do
+    mirrors+=("$line")
+  done <<<"$sources"
+  say "making a Debian 12 root (mmdebstrap --variant=apt) from: $(echo "$sources" | awk '{ printf "%s%s %s", sep, $2, $3; sep = ", " }')"
+  # The cache is bound in while the root is made; essential/unlink keeps
+  # mmdebstrap from deleting what it downloaded into it.
+  mmdebstrap --variant=apt --quiet --skip=essential/unlink \
+    --setup-hook='mkdir -p "$1/var/cache/apt/archives"' \
+    --setup-hook="mount --bind $host_archives \"\$1/var/cache/apt/archives\"" \
+    --customize-hook='umount "$1/var/cache/apt/archives"' \
+    bookworm "$folder" "${mirrors[@]}"
+}
+
+# enter_root FOLDER: mounts what programs in the root need, and this
+# machine's package cache.
+enter_root() {
+  local folder="$1" point
+  for point in /proc /sys /dev /dev/pts; do
+    mount --bind "$point" "$folder$point"
+  done
+  mount --bind "$host_archives" "$folder/var/cache/apt/archives"
+}
+
+# in_root FOLDER COMMAND: runs a shell command in the root as root, with a
+# clean environment, no display and no standard input.
+in_root() {
+  local folder="$1"
+  shift
+  chroot "$folder" /usr/bin/env -i "${root_env[@]}" /bin/bash -c "$1" </dev/null
+}
+
+current_root=""
+cleanup() {
+  if [ -n "$current_root" ]; then
+    remove_root "$current_root" || true
+  fi
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+# new_root NAME: makes and enters build-fresh-root/NAME (a left-over one from
+# an earlier run is removed first); sets current_root.
+new_root() {
+  mkdir -p "$fresh_work"
+  current_root="$fresh_work/$1"
+  remove_root "$current_root"
+  local start=$SECONDS
+  make_root "$current_root"
+  enter_root "$current_root"
+  say "root ready in $((SECONDS - start)) s"
+}
+
+# expect_output WHAT EXPECTED ACTUAL
+expect_output() {
+  if [ "$2" != "$3" ]; then
+    printf 'fresh-root: %s: expected\n%s\nbut got\n%s\n' "$1" "$2" "$3" >&2
+    return 1
+  fi
+  say "ok: $1"
+}
+
+readonly s4_line='Érték: 47.00 nF '
+readonly no_display_line='capcode: cannot open the window: no display is available (DISPLAY is not set); start it from a graphical session'
+
+# expect_no_display NAME PROGRAM: PROGRAM, started in the root without a
+# display, prints the one line on standard error and ends with status 1.
+expect_no_display() {
+  local name="$1" program="$2" status=0 err
+  err="$(in_root "$current_root" "$program 2>&1 >/dev/null")" || status=$?
+  expect_output "$name without a display: one line on standard error" "$no_display_line" "$err"
+  expect_output "$name without a display: exit status" 1 "$status"
+}
+
+# ---- The run command, run first on a fresh system
+
+check_run_command() {
+  local commit
+  commit="$(git -C "$CAPCODE_ROOT" rev-parse HEAD)"
+  if [ -n "$(git -C "$CAPCODE_ROOT" status --porcelain --untracked-files=no)" ]; then
+    say "note: uncommitted changes are not part of this check"
+  fi
+  new_root run-command
+  local source="$current_root/root/capcode"
+  git clone --quiet --no-checkout "$CAPCODE_ROOT" "$source"
+  git -C "$source" -c advice.detachedHead=false checkout --quiet --detach "$commit" ||
+    { git -C "$source" fetch --quiet origin "$commit" &&
+      git -C "$source" -c advice.detachedHead=false checkout --quiet --detach "$commit"; }
+  say "cloned commit $commit into the root"
+
+  local log="$fresh_work/run-command.log" status=0 start=$SECONDS
+  say "running ./scripts/run.sh in the root (output in $log)"
+  in_root "$current_root" 'cd /root/capcode && ./scripts/run.sh' >"$log" 2>&1 || status=$?
+  say "./scripts/run.sh ended after $((SECONDS - start)) s with status $status"
+  if [ "$status" -ne 1 ] || [ "$(tail -n 1 "$log")" != "$no_display_line" ]; then
+    tail -n 40 "$log" >&2
+    fail "./scripts/run.sh should build and then stop with the one-line message and status 1"
+  fi
+  say "ok: ./scripts/run.sh built and stopped with: $(tail -n 1 "$log")"
+
+  expect_no_display "the built capcode" /root/capcode/build/window/capcode
+  expect_output "the built capcode-cli S4" "$s4_line" \
+    "$(in_root "$current_root" '/root/capcode/build/cli/capcode-cli S4')"
+
+  # Only the run packages: none of those that only the checks need.
+  local test_only
+  test_only="$(bash -c 'source "$1/scripts/setup.sh"
+    printf "%s\n" "${CAPCODE_TEST_PACKAGES[@]}" | grep -vxF -f <(printf "%s\n" "${CAPCODE_RUN_PACKAGES[@]}")' \
+    _ "$CAPCODE_ROOT")"
+  local installed
+  installed="$(in_root "$current_root" "dpkg-query -W -f='\${db:Status-Abbrev} \${Package}\n' $(echo $test_only) 2>/dev/null | awk '\$1 == \"ii\" { print \$2 }'" || true)"
+  expect_output "no package that only the checks need was installed" "" "$installed"
+  expect_output "the tests were not configured" "CAPCODE_TESTS:BOOL=OFF" \
+    "$(grep '^CAPCODE_TESTS:' "$source/build/CMakeCache.txt")"
+}
+
+# ---- The Debian package, installed and removed as a user would
+
+# The root's files and folders, leaving out what the system changes by itself
+# (package manager state, caches, logs) and the mounted file systems.
+list_files() {
+  in_root "$current_root" 'find / -xdev \( -path /proc -o -path /sys -o -path /dev -o -path /run \
+      -o -path /tmp -o -path /var/cache -o -path /var/lib/apt -o -path /var/lib/dpkg \
+      -o -path /var/log -o -path /root/package \) -prune -o -print | LC_ALL=C sort'
+}
+
+check_package() {
+  local package="$1"
+  [ -f "$package" ] || fail "no package file $package"
+  package="$(cd "$(dirname "$package")" && pwd)/$(basename "$package")"
+  new_root package
+  mkdir -p "$current_root/root/package"
+  cp "$package" "$current_root/root/package/"
+  local deb
+  deb="/root/package/$(basename "$package")"
+  local apt='DEBIAN_FRONTEND=noninteractive apt-get -y -q -o Dpkg::Use-Pty=0'
+
+  local before="$fresh_work/package-before.txt" after="$fresh_work/package-after.txt"
+  list_files >"$before"
+  local log="$fresh_work/package.log" start=$SECONDS
+  say "apt-get install $deb (only the Depends, no Recommends; output in $log)"
+  in_root "$current_root" "apt-get update -q && $apt install --no-install-recommends $deb" \
+    >"$log" 2>&1 || { tail -n 40 "$log" >&2; fail "apt-get install of the package"; }
+  say "installed in $((SECONDS - start)) s"
+
+  expect_output "capcode-cli S4" "$s4_line" "$(in_root "$current_root" 'capcode-cli S4')"
+  expect_no_display capcode capcode
+  local status=0
+  in_root "$current_root" 'QT_QPA_PLATFORM=offscreen timeout 3 capcode' >/dev/null 2>&1 || status=$?
+  expect_output "capcode runs on the offscreen platform until stopped (timeout's status)" 124 "$status"
+  local unresolved
+  unresolved="$(in_root "$current_root" 'ldd /usr/bin/capcode /usr/bin/capcode-cli | grep "not found"' || true)"
+  expect_output "every library of the programs is there" "" "$unresolved"
+
+  # Where the desktop finds the menu entry, the icons and the software-centre
+  # entry, and that they name each other consistently.
+  local id=org.capcode.Capcode size path
+  local expected=(/usr/bin/capcode /usr/bin/capcode-cli "/usr/share/applications/$id.desktop"
+    "/usr/share/metainfo/$id.metainfo.xml" /usr/share/doc/capcode/copyright)
+  local icon
+  icon="$(sed -n 's/^Icon=//p' "$current_root/usr/share/applications/$id.desktop")"
+  for size in 16 24 32 48 64 128 256; do
+    expected+=("/usr/share/icons/hicolor/${size}x$size/apps/$icon.png")
+  done
+  for path in "${expected[@]}"; do
+    [ -f "$current_root$path" ] || fail "$path is not installed"
+  done
+  say "ok: programs, desktop entry, icon at every size (Icon=$icon), metainfo and copyright in place"
+  expect_output "the metainfo launches the desktop entry" "$id.desktop" \
+    "$(sed -n 's:.*<launchable type="desktop-id">\(.*\)</launchable>.*:\1:p' \
+      "$current_root/usr/share/metainfo/$id.metainfo.xml")"
+
+  local owned="$fresh_work/package-owned.txt"
+  in_root "$current_root" 'dpkg-query -L capcode' >"$owned"
+  in_root "$current_root" "$apt remove capcode" >>"$log" 2>&1 ||
+    { tail -n 20 "$log" >&2; fail "apt-get remove capcode"; }
+  local left=()
+  while IFS= read -r path; do
+    # A folder that was there before, or that another package holds, stays.
+    if [ -e "$current_root$path" ] && ! grep -qxF "$path" "$before" &&
+      ! in_root "$current_root" "dpkg-query -S '$path'" >/dev/null 2>&1; then
+      left+=("$path")
+    fi
+  done <"$owned"
+  expect_output "apt-get remove left none of the package's files and folders" "" \
+    "$(printf '%s\n' "${left[@]}" | sed '/^$/d')"
+
+  # Once more with the dependencies in place, so that the two file lists
+  # differ only by what the package itself leaves behind.
+  list_files >"$before"
+  in_root "$current_root" "$apt install --no-install-recommends $deb && $apt remove capcode" \
+    >>"$log" 2>&1 || { tail -n 20 "$log" >&2; fail "second install and remove"; }
+  list_files >"$after"
+  expect_output "file list before install and after remove (diff)" "" \
+    "$(diff "$before" "$after" || true)"
+  say "the package installs $(wc -l <"$owned") paths; $(du -sk "$package" | cut -f1) KiB to download"
+}
+
+case "${1:-}" in
+  run-command)
+    check_run_command
+    ;;
+  package)
+    [ $# -eq 2 ] || fail "usage: $0 package FILE.deb"
+    check_package "$2"
+    ;;
+  *)
+    echo "usage: $0 run-command | package FILE.deb" >&2
+    exit 2
+    ;;
+esac
