@@ -180,14 +180,14 @@ check_run_command() {
   expect_output "the built capcode-cli S4" "$s4_line" \
     "$(in_root "$current_root" '/root/capcode/build/cli/capcode-cli S4')"
 
-  # Only the run packages: none of those that only the checks need.
-  local test_only
+  # Only the run packages were asked for: any package that only the checks
+  # need is at most there as a dependency of a run package.
+  local test_only asked
   test_only="$(bash -c 'source "$1/scripts/setup.sh"
     printf "%s\n" "${CAPCODE_TEST_PACKAGES[@]}" | grep -vxF -f <(printf "%s\n" "${CAPCODE_RUN_PACKAGES[@]}")' \
     _ "$CAPCODE_ROOT")"
-  local installed
-  installed="$(in_root "$current_root" "dpkg-query -W -f='\${db:Status-Abbrev} \${Package}\n' $(echo $test_only) 2>/dev/null | awk '\$1 == \"ii\" { print \$2 }'" || true)"
-  expect_output "no package that only the checks need was installed" "" "$installed"
+  asked="$(in_root "$current_root" 'apt-mark showmanual' | grep -xF -f <(echo "$test_only") || true)"
+  expect_output "no package that only the checks need was asked for" "" "$asked"
   expect_output "the tests were not configured" "CAPCODE_TESTS:BOOL=OFF" \
     "$(grep '^CAPCODE_TESTS:' "$source/build/CMakeCache.txt")"
 }

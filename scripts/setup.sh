@@ -67,11 +67,18 @@ CAPCODE_WINDOWS_PACKAGES=(
   wine wine64 fonts-wine msitools wixl
   locales xvfb xauth xdotool x11-utils
 )
-CAPCODE_TEST_PACKAGES=(
+# Building the Debian package (scripts/package.sh): dpkg-shlibdeps and file.
+CAPCODE_PACKAGE_PACKAGES=(
   "${CAPCODE_RUN_PACKAGES[@]}"
+  dpkg-dev file
+)
+CAPCODE_TEST_PACKAGES=(
+  "${CAPCODE_PACKAGE_PACKAGES[@]}"
   "${CAPCODE_WINDOWS_PACKAGES[@]}"
   libgtest-dev libgmock-dev libbenchmark-dev
   locales xvfb xauth x11-utils xdotool libx11-dev libxdamage-dev
   clang libclang-rt-14-dev clang-tidy valgrind
   mandoc groff-base bash-completion
+  lintian desktop-file-utils appstream
+  mmdebstrap gpg debian-archive-keyring git
 )
