@@ -108,24 +108,35 @@ in_root() {
   chroot "$folder" /usr/bin/env -i "${root_env[@]}" /bin/bash -c "$1" </dev/null
 }
 
+roots=()  # every root made by this run, removed at the end
 current_root=""
 cleanup() {
-  if [ -n "$current_root" ]; then
-    remove_root "$current_root" || true
-  fi
+  local root
+  for root in "${roots[@]}"; do
+    remove_root "$root" || true
+  done
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
-# new_root NAME: makes and enters build-fresh-root/NAME (a left-over one from
-# an earlier run is removed first); sets current_root.
+# new_root NAME [COPY...]: makes build-fresh-root/NAME (a left-over one from an
+# earlier run is removed first), and an identical copy for each further name;
+# enters them all and sets current_root to the first.
 new_root() {
   mkdir -p "$fresh_work"
+  local name start=$SECONDS
+  for name in "$@"; do
+    roots+=("$fresh_work/$name")
+    remove_root "$fresh_work/$name"
+  done
   current_root="$fresh_work/$1"
-  remove_root "$current_root"
-  local start=$SECONDS
   make_root "$current_root"
-  enter_root "$current_root"
+  for name in "${@:2}"; do
+    cp -a "$current_root" "$fresh_work/$name"
+  done
+  for name in "$@"; do
+    enter_root "$fresh_work/$name"
+  done
   say "root ready in $((SECONDS - start)) s"
 }
 
@@ -194,10 +205,10 @@ check_run_command() {
 
 # ---- The Debian package, installed and removed as a user would
 
-# The root's files and folders, leaving out what the system changes by itself
+# A root's files and folders, leaving out what the system changes by itself
 # (package manager state, caches, logs) and the mounted file systems.
 list_files() {
-  in_root "$current_root" 'find / -xdev \( -path /proc -o -path /sys -o -path /dev -o -path /run \
+  in_root "$1" 'find / -xdev \( -path /proc -o -path /sys -o -path /dev -o -path /run \
       -o -path /tmp -o -path /var/cache -o -path /var/lib/apt -o -path /var/lib/dpkg \
       -o -path /var/log -o -path /root/package \) -prune -o -print | LC_ALL=C sort'
 }
@@ -206,19 +217,26 @@ check_package() {
   local package="$1"
   [ -f "$package" ] || fail "no package file $package"
   package="$(cd "$(dirname "$package")" && pwd)/$(basename "$package")"
-  new_root package
-  mkdir -p "$current_root/root/package"
-  cp "$package" "$current_root/root/package/"
+  # Two identical fresh roots: one to install into from nothing, one where
+  # the dependencies come first, so that its file lists before the install
+  # and after the removal differ by nothing but what the package leaves.
+  new_root package package-trace
+  local trace="$fresh_work/package-trace" root
+  for root in "$current_root" "$trace"; do
+    mkdir -p "$root/root/package"
+    cp "$package" "$root/root/package/"
+  done
   local deb
   deb="/root/package/$(basename "$package")"
   local apt='DEBIAN_FRONTEND=noninteractive apt-get -y -q -o Dpkg::Use-Pty=0'
-
-  local before="$fresh_work/package-before.txt" after="$fresh_work/package-after.txt"
-  list_files >"$before"
   local log="$fresh_work/package.log" start=$SECONDS
-  say "apt-get install $deb (only the Depends, no Recommends; output in $log)"
+  : >"$log"
+  local before="$fresh_work/package-before.txt" after="$fresh_work/package-after.txt"
+  list_files "$current_root" >"$before"
+
+  say "apt-get install $deb from nothing (only the Depends, no Recommends; output in $log)"
   in_root "$current_root" "apt-get update -q && $apt install --no-install-recommends $deb" \
-    >"$log" 2>&1 || { tail -n 40 "$log" >&2; fail "apt-get install of the package"; }
+    >>"$log" 2>&1 || { tail -n 40 "$log" >&2; fail "apt-get install of the package"; }
   say "installed in $((SECONDS - start)) s"
 
   expect_output "capcode-cli S4" "$s4_line" "$(in_root "$current_root" 'capcode-cli S4')"
@@ -250,10 +268,13 @@ check_package() {
 
   local owned="$fresh_work/package-owned.txt"
   in_root "$current_root" 'dpkg-query -L capcode' >"$owned"
+  local installed_kib
+  installed_kib="$(in_root "$current_root" "dpkg-query -W -f='\${Installed-Size}' capcode")"
   in_root "$current_root" "$apt remove capcode" >>"$log" 2>&1 ||
     { tail -n 20 "$log" >&2; fail "apt-get remove capcode"; }
   local left=()
   while IFS= read -r path; do
+    [ "$path" != /. ] || continue
     # A folder that was there before, or that another package holds, stays.
     if [ -e "$current_root$path" ] && ! grep -qxF "$path" "$before" &&
       ! in_root "$current_root" "dpkg-query -S '$path'" >/dev/null 2>&1; then
@@ -263,15 +284,19 @@ check_package() {
   expect_output "apt-get remove left none of the package's files and folders" "" \
     "$(printf '%s\n' "${left[@]}" | sed '/^$/d')"
 
-  # Once more with the dependencies in place, so that the two file lists
-  # differ only by what the package itself leaves behind.
-  list_files >"$before"
-  in_root "$current_root" "$apt install --no-install-recommends $deb && $apt remove capcode" \
-    >>"$log" 2>&1 || { tail -n 20 "$log" >&2; fail "second install and remove"; }
-  list_files >"$after"
-  expect_output "file list before install and after remove (diff)" "" \
-    "$(diff "$before" "$after" || true)"
-  say "the package installs $(wc -l <"$owned") paths; $(du -sk "$package" | cut -f1) KiB to download"
+  local depends
+  depends="$(dpkg-deb --field "$package" Depends)"
+  cp -a "$current_root/var/lib/apt/lists/." "$trace/var/lib/apt/lists/"
+  in_root "$trace" "$apt satisfy --no-install-recommends '$depends'" \
+    >>"$log" 2>&1 || { tail -n 20 "$log" >&2; fail "installing the dependencies alone"; }
+  list_files "$trace" >"$before"
+  in_root "$trace" "$apt install --no-install-recommends $deb && $apt remove capcode" \
+    >>"$log" 2>&1 || { tail -n 20 "$log" >&2; fail "install and remove beside its dependencies"; }
+  list_files "$trace" >"$after"
+  expect_output "with the dependencies in place, the file list before install and after remove (diff)" \
+    "" "$(diff "$before" "$after" || true)"
+  say "the package holds $(grep -c . "$owned") paths, $installed_kib KiB installed," \
+    "$(($(stat -c %s "$package") / 1024)) KiB to download; checked in $((SECONDS - start)) s"
 }
 
 case "${1:-}" in

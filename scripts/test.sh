@@ -2,9 +2,10 @@
 # Installs what is missing, builds, and runs every check: the test suite
 # again under AddressSanitizer and UndefinedBehaviorSanitizer, a bounded fuzz
 # run of capcode-cli (arguments, values and standard input), the Windows
-# build with its tests under Wine, the benchmarks (figures only), and last
-# the whole test suite with valgrind and clang-tidy, ending with CTest's
-# summary.
+# build with its tests under Wine, the Debian package built and linted, the
+# run command and the package each tried on a fresh Debian 12 system, the
+# benchmarks (figures only), and last the whole test suite with valgrind and
+# clang-tidy, ending with CTest's summary.
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 source "$CAPCODE_ROOT/scripts/windows.sh"
 
@@ -16,11 +17,13 @@ failed=()
 stage() {
   local name="$1"
   shift
+  local start=$SECONDS
   echo
   echo "==== $name"
   if ! "$@"; then
     failed+=("$name")
   fi
+  echo "==== $name: $((SECONDS - start)) s"
 }
 
 echo "==== building"
@@ -50,9 +53,29 @@ benchmarks() {
     capcode_windows_benchmark "$CAPCODE_BUILD" --runs 20
 }
 
+# The package as Debian's tools judge it: lintian fails on any error or
+# warning that the package's overrides file does not give a reason for.
+debian_package() {
+  "$CAPCODE_ROOT/scripts/package.sh" &&
+    lintian --fail-on error,warning --display-info "$CAPCODE_ROOT"/build-package/capcode_*_amd64.deb &&
+    echo "lintian: no errors, no warnings without a reason"
+}
+fresh_root_run_command() {
+  capcode_as_root "$CAPCODE_ROOT/scripts/fresh_root.sh" run-command
+}
+fresh_root_package() {
+  capcode_as_root "$CAPCODE_ROOT/scripts/fresh_root.sh" package \
+    "$(ls "$CAPCODE_ROOT"/build-package/capcode_*_amd64.deb)"
+}
+
 stage "test suite under AddressSanitizer and UndefinedBehaviorSanitizer" sanitized_suite
 stage "fuzzing capcode-cli" fuzzing
 stage "Windows build (mingw-w64) and its tests under Wine" capcode_windows_stage
+stage "Debian package: build and lintian" debian_package
+stage "fresh Debian 12 root: ./scripts/run.sh run first builds and, without a display, stops with one line" \
+  fresh_root_run_command
+stage "fresh Debian 12 root: the package installed with apt-get, used and removed without a trace" \
+  fresh_root_package
 stage "benchmarks (figures, not pass or fail)" benchmarks
 
 echo
