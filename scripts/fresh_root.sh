@@ -177,6 +177,8 @@ check_run_command() {
       git -C "$source" -c advice.detachedHead=false checkout --quiet --detach "$commit"; }
   say "cloned commit $commit into the root"
 
+  local manual_before="$fresh_work/run-command-manual.txt"
+  in_root "$current_root" 'apt-mark showmanual' >"$manual_before"
   local log="$fresh_work/run-command.log" status=0 start=$SECONDS
   say "running ./scripts/run.sh in the root (output in $log)"
   in_root "$current_root" 'cd /root/capcode && ./scripts/run.sh' >"$log" 2>&1 || status=$?
@@ -191,14 +193,14 @@ check_run_command() {
   expect_output "the built capcode-cli S4" "$s4_line" \
     "$(in_root "$current_root" '/root/capcode/build/cli/capcode-cli S4')"
 
-  # Only the run packages were asked for: any package that only the checks
-  # need is at most there as a dependency of a run package.
-  local test_only asked
-  test_only="$(bash -c 'source "$1/scripts/setup.sh"
-    printf "%s\n" "${CAPCODE_TEST_PACKAGES[@]}" | grep -vxF -f <(printf "%s\n" "${CAPCODE_RUN_PACKAGES[@]}")' \
-    _ "$CAPCODE_ROOT")"
-  asked="$(in_root "$current_root" 'apt-mark showmanual' | grep -xF -f <(echo "$test_only") || true)"
-  expect_output "no package that only the checks need was asked for" "" "$asked"
+  # run.sh asked apt for the run packages alone: whatever else came in came
+  # as their dependencies.
+  local run_packages asked
+  run_packages="$(bash -c 'source "$1/scripts/setup.sh"; printf "%s\n" "${CAPCODE_RUN_PACKAGES[@]}"' \
+    _ "$source")"
+  asked="$(in_root "$current_root" 'apt-mark showmanual' | comm -13 "$manual_before" - |
+    grep -vxF -f <(echo "$run_packages") || true)"
+  expect_output "run.sh asked for no package beyond the run packages" "" "$asked"
   expect_output "the tests were not configured" "CAPCODE_TESTS:BOOL=OFF" \
     "$(grep '^CAPCODE_TESTS:' "$source/build/CMakeCache.txt")"
 }
