@@ -198,7 +198,7 @@ check_run_command() {
   local run_packages asked
   run_packages="$(bash -c 'source "$1/scripts/setup.sh"; printf "%s\n" "${CAPCODE_RUN_PACKAGES[@]}"' \
     _ "$source")"
-  asked="$(in_root "$current_root" 'apt-mark showmanual' | comm -13 "$manual_before" - |
+  asked="$(in_root "$current_root" 'apt-mark showmanual' | LC_ALL=C comm -13 "$manual_before" - |
     grep -vxF -f <(echo "$run_packages") || true)"
   expect_output "run.sh asked for no package beyond the run packages" "" "$asked"
   expect_output "the tests were not configured" "CAPCODE_TESTS:BOOL=OFF" \
