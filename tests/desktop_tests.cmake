@@ -28,5 +28,5 @@ add_test(NAME MetainfoIsValid
 add_test(NAME ReleaseIsTheSameEverywhere
          COMMAND ${CMAKE_COMMAND} -DVERSION=${PROJECT_VERSION}
                  -DMETAINFO=${PROJECT_SOURCE_DIR}/resources/org.capcode.Capcode.metainfo.xml
-                 -DCHANGELOG=${PROJECT_SOURCE_DIR}/packaging/changelog
+                 -DCHANGELOG=${PROJECT_SOURCE_DIR}/packaging/debian/changelog
                  -P ${CMAKE_CURRENT_SOURCE_DIR}/support/release_numbers.cmake)
