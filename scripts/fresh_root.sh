@@ -254,7 +254,9 @@ check_package() {
   # entry, and that they name each other consistently.
   local id=org.capcode.Capcode size path
   local expected=(/usr/bin/capcode /usr/bin/capcode-cli "/usr/share/applications/$id.desktop"
-    "/usr/share/metainfo/$id.metainfo.xml" /usr/share/doc/capcode/copyright)
+    "/usr/share/metainfo/$id.metainfo.xml" /usr/share/doc/capcode/copyright
+    /usr/share/man/man1/capcode.1.gz /usr/share/man/man1/capcode-cli.1.gz
+    /usr/share/bash-completion/completions/capcode-cli)
   local icon
   icon="$(sed -n 's/^Icon=//p' "$current_root/usr/share/applications/$id.desktop")"
   for size in 16 24 32 48 64 128 256; do
@@ -263,7 +265,8 @@ check_package() {
   for path in "${expected[@]}"; do
     [ -f "$current_root$path" ] || fail "$path is not installed"
   done
-  say "ok: programs, desktop entry, icon at every size (Icon=$icon), metainfo and copyright in place"
+  say "ok: programs, desktop entry, icon at every size (Icon=$icon), metainfo, copyright," \
+    "manual pages and completion in place"
   expect_output "the metainfo launches the desktop entry" "$id.desktop" \
     "$(sed -n 's:.*<launchable type="desktop-id">\(.*\)</launchable>.*:\1:p' \
       "$current_root/usr/share/metainfo/$id.metainfo.xml")"

@@ -54,11 +54,11 @@ benchmarks() {
 }
 
 # The package as Debian's tools judge it: lintian fails on any error or
-# warning that the package's overrides file does not give a reason for.
+# warning (an override, with its reason, would go in packaging/debian/).
 debian_package() {
   "$CAPCODE_ROOT/scripts/package.sh" &&
     lintian --fail-on error,warning --display-info "$CAPCODE_ROOT"/build-package/capcode_*_amd64.deb &&
-    echo "lintian: no errors, no warnings without a reason"
+    echo "lintian: no errors, no warnings"
 }
 fresh_root_run_command() {
   capcode_as_root "$CAPCODE_ROOT/scripts/fresh_root.sh" run-command
