@@ -69,6 +69,7 @@ class TForm : public TObject {
   void ApplyClientSize();
 
   std::unique_ptr<Impl> impl_;
+  bool created_ = false;  // sizes reach the window system from creation on
   TMainMenu* menu_ = nullptr;
   TPosition position_ = TPosition::poDesigned;
   TColor color_ = clBtnFace;

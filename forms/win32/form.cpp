@@ -239,7 +239,9 @@ void TForm::ApplyClientSize() {
                            impl_->dpi);
   int width = wanted.right - wanted.left;
   int height = wanted.bottom - wanted.top;
-  SetWindowPos(window, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  // The frame is recalculated, so that the bar's height follows its captions.
+  SetWindowPos(window, nullptr, 0, 0, width, height,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
   RECT client;
   GetClientRect(window, &client);
   const int missingWidth = clientWidth - client.right;

@@ -21,6 +21,14 @@ UINT PositionOf(const TMenuItem& item) {
 
 }  // namespace
 
+// A bar on screen shows a change at once; a hidden one is laid out when
+// its window is sized and shown.
+void TMainMenu::Impl::RedrawBar() const {
+  if (window != nullptr && IsWindowVisible(window) != FALSE) {
+    DrawMenuBar(window);
+  }
+}
+
 TMenuItem::TMenuItem(std::string name, std::string caption, TMenuItem* parent, TMainMenu& menu)
     : TObject(std::move(name)),
       caption_(std::move(caption)),
@@ -61,9 +69,7 @@ void TMenuItem::CaptionChanged() {
   info.dwTypeData = caption.data();
   if (IsBarItem()) {
     SetMenuItemInfoW(menu_.impl_->bar, PositionOf(*this), TRUE, &info);
-    if (menu_.impl_->window != nullptr) {
-      DrawMenuBar(menu_.impl_->window);
-    }
+    menu_.impl_->RedrawBar();
   } else {
     SetMenuItemInfoW(parent_->impl_->list, impl_->command, FALSE, &info);
   }
@@ -77,9 +83,7 @@ void TMenuItem::EnabledChanged() {
   if (IsBarItem()) {
     // A greyed bar item does not open its list.
     EnableMenuItem(menu_.impl_->bar, PositionOf(*this), MF_BYPOSITION | state);
-    if (menu_.impl_->window != nullptr) {
-      DrawMenuBar(menu_.impl_->window);
-    }
+    menu_.impl_->RedrawBar();
   } else if (!IsSeparator()) {
     EnableMenuItem(parent_->impl_->list, impl_->command, MF_BYCOMMAND | state);
   }

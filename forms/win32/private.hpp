@@ -90,6 +90,8 @@ struct TMenuItem::Impl {
 };
 
 struct TMainMenu::Impl {
+  void RedrawBar() const;
+
   HMENU bar = nullptr;
   HWND window = nullptr;  // the form whose menu bar it is, once set
   UINT nextCommand = 100;
