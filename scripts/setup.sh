@@ -55,7 +55,7 @@ capcode_build() {
 # from it, and nothing of it is needed at run time.
 CAPCODE_RUN_PACKAGES=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev libgl-dev fonts-dejavu-core
+  qt6-base-dev libgl-dev libxcb1-dev fonts-dejavu-core
   nlohmann-json3-dev
 )
 # The Windows build (scripts/windows.sh): the cross compiler, GoogleTest's
@@ -76,7 +76,7 @@ CAPCODE_TEST_PACKAGES=(
   "${CAPCODE_PACKAGE_PACKAGES[@]}"
   "${CAPCODE_WINDOWS_PACKAGES[@]}"
   libgtest-dev libgmock-dev libbenchmark-dev
-  locales xvfb xauth x11-utils xdotool libx11-dev libxdamage-dev
+  locales xvfb xauth x11-utils xdotool libx11-dev libxdamage-dev openbox
   clang libclang-rt-14-dev clang-tidy valgrind
   mandoc groff-base bash-completion
   lintian desktop-file-utils appstream

@@ -1,20 +1,34 @@
-// The built program in a real window on an X server of the test's own.
+// The built program in a real window on an X server of the test's own,
+// with and without a window manager.
 
 #include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
 #include <gtest/gtest.h>
 
+#include "tests/support/case_name.hpp"
 #include "tests/support/process.hpp"
+#include "tests/support/x_display.hpp"
 #include "tests/support/xvfb.hpp"
 
 namespace capcode {
 namespace {
 
+CAPCODE_PRINT_ROWS_BY_NAME
+
 using namespace std::chrono_literals;
 using test_support::ProcessResult;
 using test_support::RunProcess;
+using XID = ::XID;
+using test_support::XPicture;
+using test_support::XRect;
+
+constexpr int kClientWidth = 356;
+constexpr int kClientHeight = 421;  // below the menu bar
 
 std::string Trimmed(std::string text) {
   while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) {
@@ -23,32 +37,252 @@ std::string Trimmed(std::string text) {
   return text;
 }
 
+// An X server of the test's own, optionally with a window manager, and the
+// program's window on it.
+class Desktop {
+ public:
+  // windowManager: its program and arguments, or nothing for a bare server.
+  explicit Desktop(const std::vector<std::string>& windowManager = {}, int width = 1024,
+                   int height = 768)
+      : server_(width, height),
+        environment_{{"DISPLAY", server_.Display()}, {"QT_QPA_PLATFORM", std::nullopt}} {
+    if (server_.Display().empty()) {
+      return;
+    }
+    x_ = std::make_unique<test_support::XDisplay>(server_.Display());
+    if (!windowManager.empty()) {
+      manager_ = std::make_unique<test_support::ChildProcess>(
+          windowManager.front(),
+          std::vector<std::string>(windowManager.begin() + 1, windowManager.end()), environment_);
+    }
+  }
+
+  // The server runs, and the window manager, where one was asked for, has
+  // announced itself.
+  bool Ready() {
+    return x_ != nullptr && x_->Connected() &&
+           (manager_ == nullptr || x_->WaitForWindowManager(10s));
+  }
+
+  // Starts the program and finds its window; 0 when none appeared.
+  XID Start() {
+    program_ = std::make_unique<test_support::ChildProcess>(
+        CAPCODE_PROGRAM_PATH, std::vector<std::string>{}, environment_);
+    const ProcessResult found =
+        Xdotool({"search", "--sync", "--name", "^Velmaroth /Kemet etc/$"}, 15s);
+    if (found.exitStatus != 0) {
+      return 0;
+    }
+    return std::stoul(Trimmed(found.out.substr(0, found.out.find('\n'))));
+  }
+
+  ProcessResult Xdotool(const std::vector<std::string>& arguments,
+                        std::chrono::milliseconds timeout = 20s) const {
+    return RunProcess("/usr/bin/xdotool", arguments, environment_, timeout);
+  }
+  bool Keys(const std::string& keys) const {
+    std::vector<std::string> arguments = {"key", "--delay", "100"};
+    for (std::size_t from = 0; from < keys.size();) {
+      const std::size_t space = std::min(keys.find(' ', from), keys.size());
+      arguments.push_back(keys.substr(from, space - from));
+      from = space + 1;
+    }
+    return Xdotool(arguments).exitStatus == 0;
+  }
+
+  const test_support::Environment& Environment() const { return environment_; }
+  test_support::XDisplay& X() { return *x_; }
+  test_support::ChildProcess& Program() { return *program_; }
+
+ private:
+  test_support::Xvfb server_;
+  test_support::Environment environment_;
+  std::unique_ptr<test_support::XDisplay> x_;
+  std::unique_ptr<test_support::ChildProcess> manager_;
+  std::unique_ptr<test_support::ChildProcess> program_;
+};
+
+// Looks at a part of the window every 100 ms until the picture meets the
+// condition; the last picture, or nothing on time-out.
+std::optional<XPicture> WaitForPicture(test_support::XDisplay& x, XID window, XRect area,
+                                       const std::function<bool(const XPicture&)>& condition,
+                                       std::chrono::milliseconds timeout = 5s) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  do {
+    if (std::optional<XPicture> picture = x.Grab(window, area); picture && condition(*picture)) {
+      return picture;
+    }
+    std::this_thread::sleep_for(100ms);
+  } while (std::chrono::steady_clock::now() < deadline);
+  return std::nullopt;
+}
+
+// The picture once it has stayed the same over three looks.
+std::optional<XPicture> SettledPicture(
+    test_support::XDisplay& x, XID window, XRect area,
+    const std::function<bool(const XPicture&)>& condition = [](const XPicture&) { return true; }) {
+  std::optional<XPicture> last;
+  int same = 0;
+  return WaitForPicture(x, window, area, [&](const XPicture& picture) {
+    same = last && *last == picture ? same + 1 : 0;
+    last = picture;
+    return same >= 2 && condition(picture);
+  });
+}
+
 TEST(RealWindow, OpensNamedAndEndsOnKilepesFromTheKeyboard) {
-  const test_support::Xvfb server;
-  ASSERT_FALSE(server.Display().empty()) << "Xvfb did not start";
-  const test_support::Environment display = {{"DISPLAY", server.Display()},
-                                             {"QT_QPA_PLATFORM", std::nullopt}};
+  Desktop desktop;
+  ASSERT_TRUE(desktop.Ready()) << "Xvfb did not start";
+  const XID window = desktop.Start();
+  ASSERT_NE(window, 0U);
 
-  test_support::ChildProcess program(CAPCODE_PROGRAM_PATH, {}, display);
-  const ProcessResult found = RunProcess(
-      "/usr/bin/xdotool", {"search", "--sync", "--name", "^Velmaroth /Kemet etc/$"}, display, 15s);
-  ASSERT_EQ(found.exitStatus, 0) << found.err;
-  const std::string window = Trimmed(found.out.substr(0, found.out.find('\n')));
-
-  const ProcessResult iconName =
-      RunProcess("/usr/bin/xprop", {"-id", window, "_NET_WM_ICON_NAME", "WM_CLASS"}, display);
-  EXPECT_EQ(iconName.out,
+  const ProcessResult names =
+      RunProcess("/usr/bin/xprop",
+                 {"-id", std::to_string(window), "WM_ICON_NAME", "_NET_WM_ICON_NAME", "WM_CLASS"},
+                 desktop.Environment());
+  EXPECT_EQ(names.out,
+            "WM_ICON_NAME(STRING) = \"capcode\"\n"
             "_NET_WM_ICON_NAME(UTF8_STRING) = \"capcode\"\n"
             "WM_CLASS(STRING) = \"capcode\", \"capcode\"\n");
 
   // Without a window manager the focus must be given by hand.
-  EXPECT_EQ(RunProcess("/usr/bin/xdotool", {"windowfocus", "--sync", window}, display).exitStatus,
-            0);
-  EXPECT_TRUE(program.Running());
-  EXPECT_EQ(
-      RunProcess("/usr/bin/xdotool", {"key", "--delay", "100", "alt+m", "k"}, display).exitStatus,
+  EXPECT_EQ(desktop.Xdotool({"windowfocus", "--sync", std::to_string(window)}).exitStatus, 0);
+  EXPECT_TRUE(desktop.Program().Running());
+  EXPECT_TRUE(desktop.Keys("alt+m k"));
+  EXPECT_EQ(desktop.Program().WaitForExit(5s), 0);
+}
+
+struct DesktopCase {
+  const char* name;
+  std::vector<std::string> windowManager;  // none: a bare X server
+};
+
+class OnDesktop : public ::testing::TestWithParam<DesktopCase> {};
+
+// The outer frame, caption and menu bar included, is centred on the screen
+// when the window first shows, and is put there once: it is mapped in its
+// place and does not move afterwards.  The window manager is set to put
+// windows that do not place themselves in a corner.
+TEST_P(OnDesktop, FrameIsCentredOnceWhereItFirstShows) {
+  Desktop desktop(GetParam().windowManager, 1280, 1024);
+  ASSERT_TRUE(desktop.Ready()) << "Xvfb or the window manager did not start";
+  desktop.X().RecordMoves();
+  const XID window = desktop.Start();
+  ASSERT_NE(window, 0U);
+  const XRect client = desktop.X().OuterGeometry(window);
+  ASSERT_EQ(client.width, kClientWidth);
+  // Drawn and settled: a late move would have happened by now.
+  ASSERT_TRUE(SettledPicture(desktop.X(), window, {0, 0, client.width, client.height}));
+
+  const XID frame = desktop.X().TopLevelOf(window);
+  const XRect outer = desktop.X().OuterGeometry(frame);
+  if (!GetParam().windowManager.empty()) {
+    ASSERT_NE(frame, window) << "the window manager put no frame around the window";
+    EXPECT_GT(outer.height, client.height);
+  } else {
+    EXPECT_EQ(outer, desktop.X().OuterGeometry(window));
+  }
+  EXPECT_EQ(outer.x, (1280 - outer.width) / 2);
+  EXPECT_EQ(outer.y, (1024 - outer.height) / 2);
+
+  bool mapped = false;
+  for (const test_support::XMove& move : desktop.X().Moves()) {
+    if (move.window != frame || !move.mapped) {
+      continue;
+    }
+    mapped = true;
+    EXPECT_EQ(move.x, outer.x) << "mapped or moved elsewhere";
+    EXPECT_EQ(move.y, outer.y) << "mapped or moved elsewhere";
+  }
+  EXPECT_TRUE(mapped);
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, OnDesktop,
+                         ::testing::Values(DesktopCase{"NoWindowManager", {}},
+                                           DesktopCase{"Openbox",
+                                                       {"/usr/bin/openbox", "--config-file",
+                                                        CAPCODE_OPENBOX_CONFIG}}),
+                         test_support::CaseName{});
+
+// With NumLock on, keypad 4 in the "2.karakter" list gives what the 4 of
+// the main row gives: the marking S4 and its line.
+TEST(RealWindow, KeypadDigitChoosesLikeTheMainRow) {
+  Desktop desktop;
+  ASSERT_TRUE(desktop.Ready()) << "Xvfb did not start";
+  const XID window = desktop.Start();
+  ASSERT_NE(window, 0U);
+  ASSERT_EQ(desktop.Xdotool({"windowfocus", "--sync", std::to_string(window)}).exitStatus, 0);
+  const int bar = desktop.X().OuterGeometry(window).height - kClientHeight;
+  // The marking on the capacitor and the result line.
+  const XRect top{0, bar, kClientWidth, 100};
+  const std::optional<XPicture> empty = SettledPicture(desktop.X(), window, top);
+  ASSERT_TRUE(empty);
+
+  ASSERT_TRUE(desktop.Keys("alt+1 s alt+2 4"));
+  const std::optional<XPicture> mainRow = SettledPicture(
+      desktop.X(), window, top, [&](const XPicture& picture) { return picture != *empty; });
+  ASSERT_TRUE(mainRow) << "the main-row digit showed nothing";
+  ASSERT_TRUE(desktop.Keys("alt+m t"));
+  ASSERT_TRUE(WaitForPicture(desktop.X(), window, top,
+                             [&](const XPicture& picture) { return picture == *empty; }));
+
+  ASSERT_TRUE(desktop.Keys("Num_Lock"));
+  ASSERT_TRUE(desktop.X().NumLockOn());
+  ASSERT_TRUE(desktop.Keys("alt+1 s alt+2 KP_4"));
+  EXPECT_TRUE(WaitForPicture(desktop.X(), window, top, [&](const XPicture& picture) {
+    return picture == *mainRow;
+  })) << "keypad 4 did not choose 4";
+  ASSERT_TRUE(desktop.Keys("Num_Lock alt+m k"));
+  EXPECT_EQ(desktop.Program().WaitForExit(5s), 0);
+}
+
+// Alt pressed and released alone marks the bar's first item until Escape
+// or a click into the window ends keyboard mode.
+TEST(RealWindow, AltAloneHighlightsTheBarUntilEscapeOrAClick) {
+  Desktop desktop;
+  ASSERT_TRUE(desktop.Ready()) << "Xvfb did not start";
+  const XID window = desktop.Start();
+  ASSERT_NE(window, 0U);
+  ASSERT_EQ(desktop.Xdotool({"windowfocus", "--sync", std::to_string(window)}).exitStatus, 0);
+  const XRect bar{0, 0, kClientWidth, desktop.X().OuterGeometry(window).height - kClientHeight};
+  const std::optional<XPicture> plain = SettledPicture(desktop.X(), window, bar);
+  ASSERT_TRUE(plain);
+  const auto isPlain = [&](const XPicture& picture) { return picture == *plain; };
+
+  // Only "MENÜ", the first of the three items, changes.
+  const auto isHighlighted = [&](const XPicture& picture) {
+    int changed = 0;
+    for (int y = 0; y < picture.height; ++y) {
+      for (int x = 0; x < picture.width; ++x) {
+        if (picture.At(x, y) != plain->At(x, y)) {
+          if (x >= kClientWidth / 4) {
+            return false;
+          }
+          ++changed;
+        }
+      }
+    }
+    return changed > 100;
+  };
+
+  ASSERT_TRUE(desktop.Keys("alt"));
+  EXPECT_TRUE(WaitForPicture(desktop.X(), window, bar, isHighlighted)) << "Alt showed nothing";
+  ASSERT_TRUE(desktop.Keys("Escape"));
+  EXPECT_TRUE(WaitForPicture(desktop.X(), window, bar, isPlain)) << "Escape left the highlight";
+
+  ASSERT_TRUE(desktop.Keys("alt"));
+  EXPECT_TRUE(WaitForPicture(desktop.X(), window, bar, isHighlighted));
+  ASSERT_EQ(
+      desktop.Xdotool({"mousemove", "--window", std::to_string(window), "170", "300", "click", "1"})
+          .exitStatus,
       0);
-  EXPECT_EQ(program.WaitForExit(5s), 0);
+  EXPECT_TRUE(WaitForPicture(desktop.X(), window, bar, isPlain)) << "a click left the highlight";
+
+  // Keyboard mode is over: in it, these keys would end the program
+  // through "Kilépés".
+  ASSERT_TRUE(desktop.Keys("Return Down Return"));
+  EXPECT_EQ(desktop.Program().WaitForExit(1s), std::nullopt);
+  EXPECT_TRUE(desktop.Program().Running());
 }
 
 TEST(RealWindow, WithoutADisplayOneLineAndFailure) {

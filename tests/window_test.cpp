@@ -2,11 +2,13 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QTimer>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,6 +48,12 @@ TEST(MainWindow, StartsWithTheBarAndEmptyLabels) {
   EXPECT_EQ(driver.Text("Label2"), "Created by Quorvellan");
   EXPECT_EQ(driver.Form().Selection().LetterValue(), 0.0f);
   EXPECT_EQ(driver.Form().Selection().Capacitance(), 0.0f);
+}
+
+// The desktop matches the window to the desktop entry installed under the
+// program's ID.
+TEST(MainWindow, NamesTheDesktopEntryByTheProgramsId) {
+  EXPECT_EQ(QGuiApplication::desktopFileName(), "org.capcode.Capcode");
 }
 
 TEST(MainWindow, ListsHoldTheTableItemsWithTheirKeys) {
@@ -175,6 +183,127 @@ TEST(MainWindow, LowercaseItemsAreReachedWithArrowKeys) {
   ASSERT_EQ(driver.OpenList()->activeAction()->objectName(), "a2");
   driver.Key(Qt::Key_Return);
   EXPECT_EQ(driver.Text("Label4"), "a");
+}
+
+// With NumLock on, the keypad's digits arrive as digits with the keypad
+// modifier; in the "2.karakter" list each chooses its item as the main-row
+// digit does.
+class KeypadDigit : public ::testing::TestWithParam<int> {};
+
+TEST_P(KeypadDigit, ChoosesLikeTheMainRowInTheDigitList) {
+  const int digit = GetParam();
+  WindowDriver driver;
+  ASSERT_TRUE(driver.Choose("ka1", "S1"));
+  driver.Key(Qt::Key_2, Qt::AltModifier);
+  ASSERT_TRUE(driver.WaitForList("ka2"));
+  driver.Key(static_cast<Qt::Key>(Qt::Key_0 + digit), Qt::KeypadModifier);
+  EXPECT_EQ(WindowDriver::OpenList(), nullptr);
+  EXPECT_EQ(driver.Text("Label4"), QString("S%1").arg(digit));
+  const LetterCode s = *FindLetter('S');
+  EXPECT_EQ(driver.Text("Label1").toStdString(), DecodeLine({s, digit}, DecimalSeparator{}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Digits, KeypadDigit, ::testing::Range(1, 10),
+                         [](const ::testing::TestParamInfo<int>& row) {
+                           return "Keypad" + std::to_string(row.param);
+                         });
+
+TEST(MainWindow, KeypadDigitOpensTheBarItemInKeyboardMode) {
+  WindowDriver driver;
+  driver.AltAlone();
+  driver.Key(Qt::Key_1, Qt::KeypadModifier);
+  EXPECT_TRUE(driver.WaitForList("ka1"));
+}
+
+// With NumLock off keypad 2 and 8 are Down and Up: they move the highlight
+// and choose nothing until Enter.
+TEST(MainWindow, KeypadWithoutNumLockKeepsItsArrows) {
+  WindowDriver driver;
+  ASSERT_TRUE(driver.Choose("ka1", "S1"));
+  driver.Key(Qt::Key_2, Qt::AltModifier);
+  ASSERT_TRUE(driver.WaitForList("ka2"));
+  const auto active = [] {
+    const QAction* action = WindowDriver::OpenList()->activeAction();
+    return action != nullptr ? action->objectName() : QString();
+  };
+  // Down to the third item (the list may open with nothing or with the
+  // first item highlighted), then up one.
+  for (int step = 0; step < 4 && active() != "k33"; ++step) {
+    driver.Key(Qt::Key_Down, Qt::KeypadModifier);
+  }
+  EXPECT_EQ(active(), "k33");
+  driver.Key(Qt::Key_Up, Qt::KeypadModifier);
+  EXPECT_EQ(active(), "k32");
+  EXPECT_EQ(driver.Text("Label4"), "S");
+  ASSERT_TRUE(driver.WaitForList("ka2"));
+  driver.Key(Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_EQ(driver.Text("Label4"), "S2");
+}
+
+// How the bar's keyboard mode ends.
+struct ModeEnd {
+  const char* name;
+  std::function<void(WindowDriver&)> end;
+};
+
+class AltAlone : public ::testing::TestWithParam<ModeEnd> {};
+
+QImage BarPicture(const WindowDriver& driver) {
+  return driver.Bar()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Alt alone puts the bar into keyboard mode and shows "MENÜ" in the
+// highlight colour; the rest of the bar stays as it was, and everything
+// goes back when the mode ends.
+TEST_P(AltAlone, HighlightsMenuUntilTheModeEnds) {
+  WindowDriver driver;
+  const QImage plain = BarPicture(driver);
+  driver.AltAlone();
+  const QImage marked = BarPicture(driver);
+  ASSERT_EQ(marked.size(), plain.size());
+  const QRect item = driver.Bar()->actionGeometry(driver.BarItem("MEN1"));
+  const QColor highlight = QApplication::palette().color(QPalette::Highlight);
+  int highlighted = 0;
+  for (int y = 0; y < marked.height(); ++y) {
+    for (int x = 0; x < marked.width(); ++x) {
+      if (!item.contains(x, y)) {
+        ASSERT_EQ(marked.pixel(x, y), plain.pixel(x, y))
+            << "changed outside MENÜ at " << x << "," << y;
+      } else if (marked.pixelColor(x, y) == highlight) {
+        ++highlighted;
+      }
+    }
+  }
+  // The highlight fills most of the item; the text and an outline take the rest.
+  EXPECT_GT(highlighted, item.width() * item.height() / 2);
+
+  GetParam().end(driver);
+  EXPECT_EQ(BarPicture(driver), plain);
+  // Keyboard mode is over: Return no longer opens the list.
+  driver.Key(Qt::Key_Return);
+  EXPECT_EQ(WindowDriver::OpenList(), nullptr);
+}
+
+void ClickAt(WindowDriver& driver, const char* control) {
+  QWidget* widget = driver.Find(control);
+  QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+  QApplication::processEvents();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, AltAlone,
+    ::testing::Values(ModeEnd{"Escape", [](WindowDriver& d) { d.Key(Qt::Key_Escape); }},
+                      ModeEnd{"AltAgain", [](WindowDriver& d) { d.AltAlone(); }},
+                      ModeEnd{"ClickOnTheChart", [](WindowDriver& d) { ClickAt(d, "Image1"); }},
+                      ModeEnd{"ClickOnTheResultLine",
+                              [](WindowDriver& d) { ClickAt(d, "Label1"); }}),
+    test_support::CaseName{});
+
+TEST(MainWindow, AltAloneThenReturnOpensMenu) {
+  WindowDriver driver;
+  driver.AltAlone();
+  driver.Key(Qt::Key_Return);
+  EXPECT_TRUE(driver.WaitForList("MEN1"));
 }
 
 TEST(MainWindow, EveryResultLineFitsItsLabel) {

@@ -18,9 +18,13 @@ target_compile_definitions(capcode_window_tests PRIVATE
 gtest_discover_tests(capcode_window_tests DISCOVERY_MODE PRE_TEST
                      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 
-add_executable(capcode_real_window_tests real_window_test.cpp support/xvfb.cpp)
-target_link_libraries(capcode_real_window_tests PRIVATE capcode_test_support capcode_test_main)
+find_package(X11 REQUIRED)
+add_executable(capcode_real_window_tests real_window_test.cpp support/xvfb.cpp
+               support/x_display.cpp)
+target_link_libraries(capcode_real_window_tests PRIVATE capcode_test_support capcode_test_main
+                      X11::X11)
 target_compile_definitions(capcode_real_window_tests PRIVATE
-                           CAPCODE_PROGRAM_PATH="$<TARGET_FILE:capcode>")
+                           CAPCODE_PROGRAM_PATH="$<TARGET_FILE:capcode>"
+                           CAPCODE_OPENBOX_CONFIG="${CMAKE_CURRENT_SOURCE_DIR}/support/openbox_rc.xml")
 add_dependencies(capcode_real_window_tests capcode)
 gtest_discover_tests(capcode_real_window_tests DISCOVERY_MODE PRE_TEST)

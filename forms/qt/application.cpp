@@ -10,6 +10,7 @@
 
 #include "forms/placement.hpp"
 #include "forms/qt/private.hpp"
+#include "forms/qt/x11.hpp"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -101,7 +102,9 @@ void TApplication::Initialize() {
 
   const QString taskbarText = ToQString(g_programName);
   QApplication::setApplicationName(taskbarText);
-  QApplication::setDesktopFileName(taskbarText);
+  // The installed desktop entry's name, so that the desktop matches the
+  // window with its menu entry.
+  QApplication::setDesktopFileName(QStringLiteral(CAPCODE_DESKTOP_ID));
   // The program's icon, where its resources hold one.
   if (const QIcon icon(QStringLiteral(":/icon.png")); !icon.isNull()) {
     QApplication::setWindowIcon(icon);
@@ -115,6 +118,8 @@ int TApplication::Run() {
   }
   QWidget* window = main->impl_->window;
   window->setWindowIconText(QApplication::applicationName());
+  window->winId();  // the native window, for the name Qt leaves out
+  x11::SetClassicIconName(*window->windowHandle(), QApplication::applicationName());
   switch (StartupShowState()) {
     case ShowState::Maximized:
       window->showMaximized();

@@ -5,10 +5,14 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QShowEvent>
+#include <QWindow>
+#include <chrono>
+#include <cmath>
 
 #include "forms/menus.hpp"
 #include "forms/placement.hpp"
 #include "forms/qt/private.hpp"
+#include "forms/qt/x11.hpp"
 
 namespace forms {
 
@@ -34,20 +38,44 @@ TForm::Impl::Impl(TForm& owner) : form(owner), window(new FormWindow(*this)) {
   window->setCentralWidget(client);
 }
 
+namespace {
+
+// How long the first show waits for the window manager to tell the size of
+// its frame.  Managers answer within a millisecond or two; one that makes
+// the offer and stays silent costs this once.
+constexpr std::chrono::milliseconds kFrameAnswerLimit{100};
+
+int Rounded(double value) { return static_cast<int>(std::lround(value)); }
+
+}  // namespace
+
+// The frame, caption and menu bar count in the centred size.  The window
+// manager's frame is known before the window is mapped where it tells (X11
+// managers that answer a frame request); elsewhere there is none yet.  The
+// sums are made in device pixels, the unit of the frame and the desktop.
 void TForm::Impl::FirstShown() {
   if (form.position_ != TPosition::poDesktopCenter || window->isMaximized() ||
       window->isMinimized()) {
     return;
   }
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  if (screen == nullptr) {
+  const QScreen* screen = window->screen();
+  const QWindow* handle = window->windowHandle();
+  if (screen == nullptr || handle == nullptr) {
     return;
   }
+  const double ratio = handle->devicePixelRatio();
+  const QMargins frame =
+      x11::FrameExtentsBeforeMapping(*handle, kFrameAnswerLimit).value_or(QMargins());
   const QSize desktop = screen->virtualSize();
-  const QSize outer = window->frameGeometry().size();
+  const QSize client = window->size();
   const TPoint at =
-      DesktopCenterPosition({desktop.width(), desktop.height()}, {outer.width(), outer.height()});
-  window->move(at.x, at.y);
+      DesktopCenterPosition({Rounded(desktop.width() * ratio), Rounded(desktop.height() * ratio)},
+                            {Rounded(client.width() * ratio) + frame.left() + frame.right(),
+                             Rounded(client.height() * ratio) + frame.top() + frame.bottom()});
+  // The window manager keeps the client area where it is asked to be and
+  // puts the frame around it.
+  window->setGeometry(Rounded((at.x + frame.left()) / ratio), Rounded((at.y + frame.top()) / ratio),
+                      client.width(), client.height());
 }
 
 TForm::TForm(std::string name) : TObject(std::move(name)), impl_(std::make_unique<Impl>(*this)) {

@@ -1,13 +1,99 @@
 #include "forms/menus.hpp"
 
 #include <QAction>
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStyle>
+#include <QStyleOptionMenuItem>
 #include <stdexcept>
 
 #include "forms/qt/private.hpp"
 
 namespace forms {
+namespace {
+
+// A digit typed on the keypad with NumLock on; with NumLock off the same
+// keys arrive as arrows and the like.
+bool IsKeypadDigit(const QKeyEvent& event) {
+  return (event.modifiers() & Qt::KeypadModifier) != 0 && event.key() >= Qt::Key_0 &&
+         event.key() <= Qt::Key_9;
+}
+
+// The same key press as the digit of the main row, which is what the menus
+// match their access keys against.
+QKeyEvent AsMainRowDigit(const QKeyEvent& event) {
+  return {event.type(),
+          event.key(),
+          event.modifiers() & ~Qt::KeypadModifier,
+          event.nativeScanCode(),
+          event.nativeVirtualKey(),
+          event.nativeModifiers(),
+          event.text(),
+          event.isAutoRepeat(),
+          static_cast<quint16>(event.count())};
+}
+
+}  // namespace
+
+void MenuList::keyPressEvent(QKeyEvent* event) {
+  if (IsKeypadDigit(*event)) {
+    QKeyEvent digit = AsMainRowDigit(*event);
+    QMenu::keyPressEvent(&digit);
+    event->setAccepted(digit.isAccepted());
+  } else {
+    QMenu::keyPressEvent(event);
+  }
+}
+
+MenuBar::MenuBar() : clickWatch_(*this) {}
+
+bool MenuBar::InKeyboardMode() const { return hasFocus() && activeAction() != nullptr; }
+
+void MenuBar::initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const {
+  QMenuBar::initStyleOption(option, action);
+  // Styles highlight the item whose list is open (selected and pressed);
+  // in keyboard mode the active item looks the same, so the user sees
+  // where the next keys go.
+  if (InKeyboardMode() && (option->state & QStyle::State_Selected) != 0) {
+    option->state |= QStyle::State_Sunken;
+  }
+}
+
+void MenuBar::keyPressEvent(QKeyEvent* event) {
+  if (IsKeypadDigit(*event)) {
+    QKeyEvent digit = AsMainRowDigit(*event);
+    QMenuBar::keyPressEvent(&digit);
+    event->setAccepted(digit.isAccepted());
+  } else {
+    QMenuBar::keyPressEvent(event);
+  }
+}
+
+// The bar holds the focus exactly while it is in keyboard mode.
+void MenuBar::focusInEvent(QFocusEvent* event) {
+  QMenuBar::focusInEvent(event);
+  QApplication::instance()->installEventFilter(&clickWatch_);
+}
+
+void MenuBar::focusOutEvent(QFocusEvent* event) {
+  QApplication::instance()->removeEventFilter(&clickWatch_);
+  QMenuBar::focusOutEvent(event);
+}
+
+// A click into the window outside the bar ends keyboard mode, as a click
+// elsewhere would; the click itself goes on as usual.
+bool MenuBar::ClickWatch::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType()) {
+    const auto* widget = static_cast<QWidget*>(watched);
+    if (widget != &bar_ && widget->window() == bar_.window()) {
+      bar_.clearFocus();
+    }
+  }
+  return false;
+}
 
 TMenuItem::TMenuItem(std::string name, std::string caption, TMenuItem* parent, TMainMenu& menu)
     : TObject(std::move(name)),
@@ -19,11 +105,11 @@ TMenuItem::TMenuItem(std::string name, std::string caption, TMenuItem* parent, T
 TMenuItem::~TMenuItem() = default;
 
 void TMenuItem::CreateNative() {
-  QMenuBar* bar = menu_.impl_->bar;
+  MenuBar* bar = menu_.impl_->bar;
   if (IsBarItem()) {
     // A bar item opens a list, and its list gets its keys each time it is
     // about to open.
-    impl_->list = new QMenu(bar);
+    impl_->list = new MenuList(bar);
     impl_->list->setTitle(ToQString(caption_));
     impl_->list->setObjectName(ToQString(Name()));
     impl_->action = bar->addMenu(impl_->list);
@@ -56,7 +142,7 @@ void TMenuItem::EnabledChanged() {
 
 TMainMenu::TMainMenu(TForm& /*owner*/, std::string name)
     : TObject(std::move(name)), impl_(std::make_unique<Impl>()) {
-  impl_->bar = new QMenuBar;
+  impl_->bar = new MenuBar;
   impl_->bar->setObjectName(ToQString(Name()));
   // The bar stays in the window even where the desktop offers a global menu.
   impl_->bar->setNativeMenuBar(false);

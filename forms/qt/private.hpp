@@ -7,6 +7,8 @@
 #include <QFont>
 #include <QImage>
 #include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QString>
 #include <QWidget>
 #include <string>
@@ -18,8 +20,8 @@
 #include "forms/menus.hpp"
 
 class QAction;
-class QMenu;
-class QMenuBar;
+class QKeyEvent;
+class QStyleOptionMenuItem;
 
 namespace forms {
 
@@ -54,13 +56,51 @@ struct TForm::Impl {
   QWidget* client;     // owned by the window
 };
 
+// The list a bar item opens.  Keypad digits (with NumLock on) choose like
+// the digits of the main row; without NumLock they keep their arrow meaning.
+class MenuList : public QMenu {
+ public:
+  explicit MenuList(QWidget* parent) : QMenu(parent) {}
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+};
+
+// The menu bar.  While it is in keyboard mode (after Alt alone) its active
+// item shows highlighted, until Escape or a click ends the mode.
+class MenuBar : public QMenuBar {
+ public:
+  MenuBar();
+
+ protected:
+  void initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+
+ private:
+  // Watches for clicks elsewhere while the bar is in keyboard mode.
+  class ClickWatch : public QObject {
+   public:
+    explicit ClickWatch(MenuBar& bar) : bar_(bar) {}
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+   private:
+    MenuBar& bar_;
+  };
+
+  bool InKeyboardMode() const;
+
+  ClickWatch clickWatch_;
+};
+
 struct TMenuItem::Impl {
   QAction* action = nullptr;  // the item as it appears in its bar or list
-  QMenu* list = nullptr;      // for bar items: the list they open
+  MenuList* list = nullptr;   // for bar items: the list they open
 };
 
 struct TMainMenu::Impl {
-  QMenuBar* bar = nullptr;  // owned by the form once it is set as its menu
+  MenuBar* bar = nullptr;  // owned by the form once it is set as its menu
 };
 
 // The widget behind a TImage: a bitmap drawn through the canvas, or a stored

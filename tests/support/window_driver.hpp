@@ -88,6 +88,13 @@ class WindowDriver {
     QApplication::processEvents();
   }
 
+  // Alt pressed and released with no other key: the bar's keyboard mode.
+  void AltAlone() {
+    QTest::keyPress(window_, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(window_, Qt::Key_Alt, Qt::AltModifier);
+    QApplication::processEvents();
+  }
+
   // Lists open while the click or key is handled; a disabled one never does.
   static bool WaitForList(const char* list) {
     QApplication::processEvents();
