@@ -18,6 +18,18 @@ target_compile_definitions(capcode_window_tests PRIVATE
 gtest_discover_tests(capcode_window_tests DISCOVERY_MODE PRE_TEST
                      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 
+# The same window at device-pixel ratios above 1, one run of the program for
+# each ratio.
+add_executable(capcode_high_dpi_window_tests high_dpi_window_test.cpp)
+target_link_libraries(capcode_high_dpi_window_tests PRIVATE capcode_window capcode_resources
+                      capcode_gui_test_main)
+foreach(ratio 2 1.5)
+  string(REPLACE "." "_" name "${ratio}")
+  gtest_discover_tests(capcode_high_dpi_window_tests DISCOVERY_MODE PRE_TEST
+                       TEST_PREFIX "Ratio${name}."
+                       PROPERTIES ENVIRONMENT "QT_SCALE_FACTOR=${ratio}")
+endforeach()
+
 find_package(X11 REQUIRED)
 add_executable(capcode_real_window_tests real_window_test.cpp support/xvfb.cpp
                support/x_display.cpp)

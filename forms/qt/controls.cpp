@@ -1,5 +1,6 @@
 #include "forms/controls.hpp"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
@@ -7,6 +8,8 @@
 #include <QPainter>
 #include <QPalette>
 #include <QWidget>
+#include <algorithm>
+#include <cmath>
 
 #include "forms/qt/private.hpp"
 
@@ -127,30 +130,97 @@ void TLabel::SetAutoSize(bool autoSize) {
 
 // ---- TImage
 
+namespace {
+
+// The device pixel at a logical edge.  Neighbouring areas share their edges,
+// so at any ratio they meet without a gap or an overlap.
+int DeviceEdge(int logical, double ratio) { return static_cast<int>(std::lround(logical * ratio)); }
+
+// The stored picture's sharper version: "chart.jpg" has "chart@2x.jpg".
+QString SharpName(const QString& resource) {
+  const qsizetype dot = resource.lastIndexOf(QLatin1Char('.'));
+  const qsizetype slash = resource.lastIndexOf(QLatin1Char('/'));
+  return dot > slash ? resource.left(dot) + QStringLiteral("@2x") + resource.mid(dot)
+                     : resource + QStringLiteral("@2x");
+}
+
+}  // namespace
+
+// At the resolution of the screen the control is on when the bitmap is
+// made; Qt scales it should the window move to a screen of another ratio.
 QImage& ImageSurface::Bitmap() {
   if (bitmap_.isNull()) {
-    bitmap_ = QImage(size(), QImage::Format_RGB32);
+    const double ratio = devicePixelRatioF();
+    bitmap_ = QImage(DeviceEdge(width(), ratio), DeviceEdge(height(), ratio), QImage::Format_RGB32);
+    bitmap_.setDevicePixelRatio(ratio);
     bitmap_.fill(Qt::white);
   }
   return bitmap_;
+}
+
+void ImageSurface::Fill(const QRect& area, const QColor& colour) {
+  QImage& bitmap = Bitmap();
+  const double ratio = bitmap.devicePixelRatio();
+  const QRect device = QRect(QPoint(DeviceEdge(area.left(), ratio), DeviceEdge(area.top(), ratio)),
+                             QPoint(DeviceEdge(area.left() + area.width(), ratio) - 1,
+                                    DeviceEdge(area.top() + area.height(), ratio) - 1))
+                           .intersected(bitmap.rect());
+  const QRgb pixel = colour.rgb();
+  for (int y = device.top(); y <= device.bottom(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(bitmap.scanLine(y));
+    std::fill(line + device.left(), line + device.right() + 1, pixel);
+  }
 }
 
 void ImageSurface::SetResource(const QString& resource) {
   resource_ = resource;
   picture_ = QImage();
   decoded_ = false;
+  sharp_ = QImage();
+  sharpDecoded_ = false;
+  scaled_ = QImage();
   update();
 }
 
-void ImageSurface::paintEvent(QPaintEvent* /*event*/) {
-  QPainter painter(this);
-  if (!resource_.isEmpty()) {
+const QImage& ImageSurface::SharpPicture() {
+  if (!sharpDecoded_) {
+    // Once only, like the picture itself.
+    sharpDecoded_ = true;
+    if (const QString sharp = SharpName(resource_); QFile::exists(sharp)) {
+      sharp_ = QImageReader(sharp).read();
+      sharp_.setDevicePixelRatio(2);
+    }
+  }
+  return sharp_;
+}
+
+const QImage& ImageSurface::Picture(double ratio) {
+  if (ratio <= 1 || SharpPicture().isNull()) {
     if (!decoded_) {
       // Once only: a picture that does not decode stays empty.
       picture_ = QImageReader(resource_).read();
       decoded_ = true;
     }
-    painter.drawImage(QPoint(0, 0), picture_);
+    return picture_;
+  }
+  if (ratio == sharp_.devicePixelRatio()) {
+    return sharp_;
+  }
+  // At other ratios the sharp picture is brought to the screen's
+  // resolution, once for each ratio.
+  if (ratio != scaled_.devicePixelRatio()) {
+    const QSize logical = sharp_.deviceIndependentSize().toSize();
+    scaled_ = sharp_.scaled(DeviceEdge(logical.width(), ratio), DeviceEdge(logical.height(), ratio),
+                            Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    scaled_.setDevicePixelRatio(ratio);
+  }
+  return scaled_;
+}
+
+void ImageSurface::paintEvent(QPaintEvent* /*event*/) {
+  QPainter painter(this);
+  if (!resource_.isEmpty()) {
+    painter.drawImage(QPoint(0, 0), Picture(devicePixelRatioF()));
   } else if (!bitmap_.isNull()) {
     painter.drawImage(QPoint(0, 0), bitmap_);
   }
@@ -164,8 +234,7 @@ TImage::~TImage() = default;
 void TImage::EnsureBitmap() { SurfaceOf(Native())->Bitmap(); }
 
 void TImage::FillBitmap(int left, int top, int width, int height, TColor color) {
-  QPainter painter(&SurfaceOf(Native())->Bitmap());
-  painter.fillRect(left, top, width, height, ToQColor(color));
+  SurfaceOf(Native())->Fill(QRect(left, top, width, height), ToQColor(color));
 }
 
 void TImage::BitmapChanged() { SurfaceOf(Native())->update(); }

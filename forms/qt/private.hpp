@@ -104,22 +104,35 @@ struct TMainMenu::Impl {
 };
 
 // The widget behind a TImage: a bitmap drawn through the canvas, or a stored
-// picture decoded on first paint.
+// picture decoded on first paint.  Both are kept at the screen's resolution:
+// the bitmap has a pixel per device pixel, and above a device-pixel ratio of
+// 1 the picture is taken from its twice-as-sharp version (the resource with
+// "@2x" before the extension) where the resources hold one.
 class ImageSurface : public QWidget {
  public:
   explicit ImageSurface(QWidget* parent) : QWidget(parent) {}
 
   QImage& Bitmap();
+  // Fills an area given in the control's pixels with one colour.
+  void Fill(const QRect& area, const QColor& colour);
   void SetResource(const QString& resource);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  // The picture to draw at this device-pixel ratio: above 1 the sharp one
+  // where there is one, else the picture itself (enlarged when drawn).
+  const QImage& Picture(double ratio);
+  const QImage& SharpPicture();
+
   QImage bitmap_;
   QString resource_;
   QImage picture_;
   bool decoded_ = false;
+  QImage sharp_;  // the twice-as-sharp picture, decoded at the first need
+  bool sharpDecoded_ = false;
+  QImage scaled_;  // the sharp picture at the last ratio other than 2
 };
 
 struct TControl::Impl {
