@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
+#include <QTest>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -57,7 +58,7 @@ class RandomUser {
 
   // One random event; returns what it did, for the failure message.
   std::string Act() {
-    switch (Pick(6)) {
+    switch (Pick(7)) {
       case 0: {  // a menu item by mouse, its list open or not
         const auto& [list, action] = items_[Pick(items_.size())];
         driver_.Choose(list, action->objectName().toUtf8().constData());
@@ -73,10 +74,10 @@ class RandomUser {
         static constexpr Qt::Key bar[] = {Qt::Key_M, Qt::Key_1, Qt::Key_2};
         const Qt::Key opener = bar[Pick(3)];
         driver_.Key(opener, Qt::AltModifier);
-        const Qt::Key key = KeyInList();
-        driver_.Key(key);
+        const auto [key, modifiers] = KeyInList();
+        driver_.Key(key, modifiers);
         return "alt+" + QKeySequence(opener).toString().toStdString() + " then " +
-               QKeySequence(key).toString().toStdString();
+               QKeySequence(key | modifiers).toString().toStdString();
       }
       case 3: {  // open a list and close it again
         static constexpr const char* lists[] = {"MEN1", "ka1", "ka2"};
@@ -89,6 +90,25 @@ class RandomUser {
       case 4:
         driver_.Choose("MEN1", "rls2");
         return "Törlés";
+      case 5: {  // Alt alone, then a key for the bar or a click elsewhere
+        WindowDriver::CloseOpenList();
+        driver_.AltAlone();
+        static constexpr std::pair<Qt::Key, Qt::KeyboardModifier> keys[] = {
+            {Qt::Key_Escape, Qt::NoModifier}, {Qt::Key_Return, Qt::NoModifier},
+            {Qt::Key_Down, Qt::NoModifier},   {Qt::Key_Right, Qt::NoModifier},
+            {Qt::Key_1, Qt::NoModifier},      {Qt::Key_2, Qt::KeypadModifier},
+            {Qt::Key_M, Qt::NoModifier}};
+        const std::size_t pick = Pick(std::size(keys) + 1);
+        if (pick == std::size(keys)) {
+          QWidget* chart = driver_.Find("Image1");
+          QTest::mouseClick(chart, Qt::LeftButton, Qt::NoModifier, chart->rect().center());
+          QApplication::processEvents();
+          return "alt alone then a click on the chart";
+        }
+        driver_.Key(keys[pick].first, keys[pick].second);
+        return "alt alone then " +
+               QKeySequence(keys[pick].first | keys[pick].second).toString().toStdString();
+      }
       default: {  // a key press with no list open
         const Qt::Key key = static_cast<Qt::Key>(Qt::Key_A + static_cast<int>(Pick(26)));
         WindowDriver::CloseOpenList();
@@ -104,23 +124,25 @@ class RandomUser {
   }
 
   // A key for the open list; K in "MENÜ" would end the run, so not that one.
-  Qt::Key KeyInList() {
+  // Digits come from the main row or the keypad.
+  std::pair<Qt::Key, Qt::KeyboardModifiers> KeyInList() {
     const QMenu* open = WindowDriver::OpenList();
     if (open != nullptr && open->objectName() == "MEN1") {
       static constexpr Qt::Key keys[] = {Qt::Key_T, Qt::Key_Escape, Qt::Key_X, Qt::Key_Down};
-      return keys[Pick(4)];
+      return {keys[Pick(4)], Qt::NoModifier};
     }
     switch (Pick(5)) {
       case 0:
-        return Qt::Key_Escape;
+        return {Qt::Key_Escape, Qt::NoModifier};
       case 1:
-        return Qt::Key_Down;
+        return {Qt::Key_Down, Pick(2) == 0 ? Qt::NoModifier : Qt::KeypadModifier};
       case 2:
-        return Qt::Key_Return;
+        return {Qt::Key_Return, Qt::NoModifier};
       case 3:
-        return static_cast<Qt::Key>(Qt::Key_0 + static_cast<int>(Pick(10)));
+        return {static_cast<Qt::Key>(Qt::Key_0 + static_cast<int>(Pick(10))),
+                Pick(2) == 0 ? Qt::NoModifier : Qt::KeypadModifier};
       default:
-        return static_cast<Qt::Key>(Qt::Key_A + static_cast<int>(Pick(26)));
+        return {static_cast<Qt::Key>(Qt::Key_A + static_cast<int>(Pick(26))), Qt::NoModifier};
     }
   }
 

@@ -299,6 +299,21 @@ INSTANTIATE_TEST_SUITE_P(
                               [](WindowDriver& d) { ClickAt(d, "Label1"); }}),
     test_support::CaseName{});
 
+// After a choice nothing is highlighted, and the keys no longer go to the
+// bar until Alt puts it into keyboard mode again.
+TEST(MainWindow, KeysGoToTheBarOnlyInKeyboardMode) {
+  WindowDriver driver;
+  driver.Key(Qt::Key_1, Qt::AltModifier);
+  ASSERT_TRUE(driver.WaitForList("ka1"));
+  driver.Key(Qt::Key_S);
+  ASSERT_EQ(driver.Text("Label4"), "S");
+  driver.Key(Qt::Key_2);
+  EXPECT_EQ(WindowDriver::OpenList(), nullptr);
+  driver.AltAlone();
+  driver.Key(Qt::Key_2);
+  EXPECT_TRUE(driver.WaitForList("ka2"));
+}
+
 TEST(MainWindow, AltAloneThenReturnOpensMenu) {
   WindowDriver driver;
   driver.AltAlone();

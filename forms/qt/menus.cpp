@@ -63,7 +63,11 @@ void MenuBar::initStyleOption(QStyleOptionMenuItem* option, const QAction* actio
 }
 
 void MenuBar::keyPressEvent(QKeyEvent* event) {
-  if (IsKeypadDigit(*event)) {
+  // Qt leaves the focus on the bar when a list closes; the keys go to the
+  // bar only while it shows its keyboard mode.
+  if (!InKeyboardMode()) {
+    event->ignore();
+  } else if (IsKeypadDigit(*event)) {
     QKeyEvent digit = AsMainRowDigit(*event);
     QMenuBar::keyPressEvent(&digit);
     event->setAccepted(digit.isAccepted());
@@ -72,7 +76,7 @@ void MenuBar::keyPressEvent(QKeyEvent* event) {
   }
 }
 
-// The bar holds the focus exactly while it is in keyboard mode.
+// The bar takes the focus when it enters keyboard mode.
 void MenuBar::focusInEvent(QFocusEvent* event) {
   QMenuBar::focusInEvent(event);
   QApplication::instance()->installEventFilter(&clickWatch_);
@@ -83,13 +87,20 @@ void MenuBar::focusOutEvent(QFocusEvent* event) {
   QMenuBar::focusOutEvent(event);
 }
 
-// A click into the window outside the bar ends keyboard mode, as a click
-// elsewhere would; the click itself goes on as usual.
+// As Escape does: Qt's own way out of the mode, which leaves the focus
+// where it belongs.
+void MenuBar::LeaveKeyboardMode() {
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QMenuBar::keyPressEvent(&escape);
+}
+
+// A click into the window outside the bar ends keyboard mode; the click
+// itself goes on as usual.
 bool MenuBar::ClickWatch::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType()) {
     const auto* widget = static_cast<QWidget*>(watched);
-    if (widget != &bar_ && widget->window() == bar_.window()) {
-      bar_.clearFocus();
+    if (widget != &bar_ && widget->window() == bar_.window() && bar_.InKeyboardMode()) {
+      bar_.LeaveKeyboardMode();
     }
   }
   return false;

@@ -90,6 +90,7 @@ class MenuBar : public QMenuBar {
   };
 
   bool InKeyboardMode() const;
+  void LeaveKeyboardMode();
 
   ClickWatch clickWatch_;
 };
