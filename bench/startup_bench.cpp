@@ -6,11 +6,13 @@
 // 297 lines.  Mapping and drawing are read from X events (MapNotify on the
 // root window's children, and Damage reports), not by polling.
 //
-//   capcode_startup_bench [--runs N] [--program PATH]
+//   capcode_startup_bench [--runs N] [--program PATH] [--window-manager PATH]
 //   capcode_startup_bench --wine WINE_RUN --program CAPCODE_EXE --floor BARE_EXE
 //                         [--display NAME] [--runs N]
 //
 // --program measures another build of the window program in capcode's place.
+// --window-manager runs the private X server with that window manager (for
+// example /usr/bin/openbox), so that the frame is part of the start-up.
 // --wine measures the Windows programs under Wine instead, each started
 // through the Windows build's wine-run (whose Wine server should be running
 // already, as the benchmark stage does), against the bare Win32 window, and
@@ -124,6 +126,31 @@ long PeakKiB(pid_t pid) {
     }
   }
   return 0;
+}
+
+// Waits until a window manager has announced itself on the root window.
+bool WaitForWindowManager(Display* x, std::chrono::seconds timeout) {
+  const Atom check = XInternAtom(x, "_NET_SUPPORTING_WM_CHECK", False);
+  const Clock::time_point deadline = Clock::now() + timeout;
+  while (Clock::now() < deadline) {
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    const bool found =
+        XGetWindowProperty(x, DefaultRootWindow(x), check, 0, 1, False, AnyPropertyType, &type,
+                           &format, &items, &after, &data) == Success &&
+        items == 1;
+    if (data != nullptr) {
+      XFree(data);
+    }
+    if (found) {
+      return true;
+    }
+    ::usleep(20'000);
+  }
+  return false;
 }
 
 bool WaitEvent(Display* x, XEvent& event, Clock::time_point deadline) {
@@ -250,6 +277,7 @@ int main(int argc, char** argv) {
   std::string floor = CAPCODE_BARE_WINDOW_PATH;
   Starter starter;
   std::string display;
+  std::string windowManager;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc) {
       runs = std::max(1, std::atoi(argv[++i]));
@@ -261,9 +289,12 @@ int main(int argc, char** argv) {
       starter.launcher = argv[++i];
     } else if (std::strcmp(argv[i], "--display") == 0 && i + 1 < argc) {
       display = argv[++i];
+    } else if (std::strcmp(argv[i], "--window-manager") == 0 && i + 1 < argc) {
+      windowManager = argv[++i];
     } else {
       std::fprintf(stderr,
-                   "usage: capcode_startup_bench [--runs N] [--program PATH]\n"
+                   "usage: capcode_startup_bench [--runs N] [--program PATH] "
+                   "[--window-manager PATH]\n"
                    "       capcode_startup_bench --wine WINE_RUN --program CAPCODE_EXE "
                    "--floor BARE_EXE [--display NAME] [--runs N]\n");
       return 2;
@@ -287,6 +318,14 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "capcode_startup_bench: no X connection with the Damage extension\n");
     return 1;
   }
+  pid_t manager = -1;
+  if (!windowManager.empty()) {
+    manager = Spawn(windowManager, {}, server.display, true);
+    if (!WaitForWindowManager(x, std::chrono::seconds(10))) {
+      std::fprintf(stderr, "capcode_startup_bench: %s did not start\n", windowManager.c_str());
+      return 1;
+    }
+  }
 
   std::vector<double> mapped[2];
   std::vector<double> drawn[2];
@@ -309,6 +348,10 @@ int main(int argc, char** argv) {
       drawn[which].push_back(launch->drawn);
       peak[which].push_back(static_cast<double>(launch->peakKiB) / 1024.0);
     }
+  }
+  if (manager > 0) {
+    ::kill(manager, SIGTERM);
+    ::waitpid(manager, nullptr, 0);
   }
   XCloseDisplay(x);
 
@@ -343,6 +386,9 @@ int main(int argc, char** argv) {
 
   std::printf("start-up, %d alternating runs each         capcode                          floor\n",
               runs);
+  if (!windowManager.empty()) {
+    std::printf("under the window manager %s\n", windowManager.c_str());
+  }
   std::printf("%-26s %10s %10s %10s   %10s %10s %10s   %7s\n", "", "median", "min", "max", "median",
               "min", "max", "ratio");
   const Summary mappedOurs = Summarize(mapped[0]);

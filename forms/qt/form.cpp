@@ -12,7 +12,6 @@
 #include "forms/menus.hpp"
 #include "forms/placement.hpp"
 #include "forms/qt/private.hpp"
-#include "forms/qt/x11.hpp"
 
 namespace forms {
 
@@ -36,13 +35,18 @@ TForm::Impl::Impl(TForm& owner) : form(owner), window(new FormWindow(*this)) {
   client->setObjectName(QStringLiteral("client"));
   client->setAutoFillBackground(true);
   window->setCentralWidget(client);
+  // The window manager is asked for its frame as soon as the window exists,
+  // and answers while the controls are being made; the answer is read at
+  // the first show, where the window is centred.
+  window->CreateNative();
+  frameQuestion = x11::AskForFrame(*window->windowHandle());
 }
 
 namespace {
 
-// How long the first show waits for the window manager to tell the size of
-// its frame.  Managers answer within a millisecond or two; one that makes
-// the offer and stays silent costs this once.
+// How long the first show waits for the window manager's frame, should the
+// answer not be there yet.  Managers answer within a millisecond or two;
+// one that makes the offer and stays silent costs this once.
 constexpr std::chrono::milliseconds kFrameAnswerLimit{100};
 
 int Rounded(double value) { return static_cast<int>(std::lround(value)); }
@@ -64,8 +68,7 @@ void TForm::Impl::FirstShown() {
     return;
   }
   const double ratio = handle->devicePixelRatio();
-  const QMargins frame =
-      x11::FrameExtentsBeforeMapping(*handle, kFrameAnswerLimit).value_or(QMargins());
+  const QMargins frame = x11::FrameAnswer(frameQuestion, kFrameAnswerLimit).value_or(QMargins());
   const QSize desktop = screen->virtualSize();
   const QSize client = window->size();
   const TPoint at =

@@ -18,6 +18,7 @@
 #include "forms/font.hpp"
 #include "forms/form.hpp"
 #include "forms/menus.hpp"
+#include "forms/qt/x11.hpp"
 
 class QAction;
 class QKeyEvent;
@@ -35,6 +36,8 @@ inline std::string FromQString(const QString& text) { return text.toStdString();
 class FormWindow : public QMainWindow {
  public:
   explicit FormWindow(TForm::Impl& form) : form_(form) {}
+  // Makes the window system's window now rather than at the first show.
+  void CreateNative() { create(); }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -52,8 +55,9 @@ struct TForm::Impl {
   void RegionalSettingsChanged() { form.RegionalSettingsChanged(); }
 
   TForm& form;
-  FormWindow* window;  // owned here; deleted with the form
-  QWidget* client;     // owned by the window
+  FormWindow* window;                // owned here; deleted with the form
+  QWidget* client;                   // owned by the window
+  x11::FrameQuestion frameQuestion;  // asked when the form is made
 };
 
 // The list a bar item opens.  Keypad digits (with NumLock on) choose like

@@ -109,25 +109,12 @@ bool ManagerAnswersFrameRequests(xcb_connection_t* connection, xcb_window_t root
   return itself == check;
 }
 
-std::optional<QMargins> FrameExtents(xcb_connection_t* connection, xcb_window_t window,
-                                     const Atoms& atoms) {
-  const std::vector<std::uint32_t> extents = Values<std::uint32_t>(
-      connection, AskProperty(connection, window, atoms[kFrameExtents], XCB_ATOM_CARDINAL, 4));
-  if (extents.size() != 4) {
-    return std::nullopt;
-  }
-  // The property lists left, right, top and bottom.
-  return QMargins(static_cast<int>(extents[0]), static_cast<int>(extents[2]),
-                  static_cast<int>(extents[1]), static_cast<int>(extents[3]));
-}
-
 }  // namespace
 
-std::optional<QMargins> FrameExtentsBeforeMapping(const QWindow& window,
-                                                  std::chrono::milliseconds limit) {
+FrameQuestion AskForFrame(const QWindow& window) {
   xcb_connection_t* connection = Connection();
   if (connection == nullptr) {
-    return std::nullopt;
+    return {};
   }
   const auto id = static_cast<xcb_window_t>(window.winId());
   const xcb_get_geometry_cookie_t geometryCookie = xcb_get_geometry(connection, id);
@@ -135,9 +122,8 @@ std::optional<QMargins> FrameExtentsBeforeMapping(const QWindow& window,
   const ReplyPtr<xcb_get_geometry_reply_t> geometry(
       xcb_get_geometry_reply(connection, geometryCookie, nullptr));
   if (!geometry || !ManagerAnswersFrameRequests(connection, geometry->root, atoms)) {
-    return std::nullopt;
+    return {};
   }
-
   xcb_client_message_event_t request{};
   request.response_type = XCB_CLIENT_MESSAGE;
   request.format = 32;
@@ -147,13 +133,26 @@ std::optional<QMargins> FrameExtentsBeforeMapping(const QWindow& window,
                  XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                  reinterpret_cast<const char*>(&request));
   xcb_flush(connection);
+  return {id, atoms[kFrameExtents]};
+}
 
+std::optional<QMargins> FrameAnswer(const FrameQuestion& question,
+                                    std::chrono::milliseconds limit) {
+  xcb_connection_t* connection = Connection();
+  if (connection == nullptr || question.window == 0) {
+    return std::nullopt;
+  }
   // Qt's event reader takes the property change events, so the answer is
-  // looked for directly; it usually comes within a millisecond.
+  // looked for directly.
   const auto deadline = std::chrono::steady_clock::now() + limit;
   for (;;) {
-    if (std::optional<QMargins> extents = FrameExtents(connection, id, atoms)) {
-      return extents;
+    const std::vector<std::uint32_t> extents = Values<std::uint32_t>(
+        connection,
+        AskProperty(connection, question.window, question.answer, XCB_ATOM_CARDINAL, 4));
+    if (extents.size() == 4) {
+      // The property lists left, right, top and bottom.
+      return QMargins(static_cast<int>(extents[0]), static_cast<int>(extents[2]),
+                      static_cast<int>(extents[1]), static_cast<int>(extents[3]));
     }
     if (std::chrono::steady_clock::now() >= deadline) {
       return std::nullopt;
@@ -182,8 +181,10 @@ void SetClassicIconName(const QWindow& window, const QString& text) {
 
 #else
 
-std::optional<QMargins> FrameExtentsBeforeMapping(const QWindow& /*window*/,
-                                                  std::chrono::milliseconds /*limit*/) {
+FrameQuestion AskForFrame(const QWindow& /*window*/) { return {}; }
+
+std::optional<QMargins> FrameAnswer(const FrameQuestion& /*question*/,
+                                    std::chrono::milliseconds /*limit*/) {
   return std::nullopt;
 }
 
