@@ -69,7 +69,7 @@ class Desktop {
     program_ = std::make_unique<test_support::ChildProcess>(
         CAPCODE_PROGRAM_PATH, std::vector<std::string>{}, environment_);
     const ProcessResult found =
-        Xdotool({"search", "--sync", "--name", "^Velmaroth /Kemet etc/$"}, 15s);
+        Xdotool({"search", "--sync", "--onlyvisible", "--name", "^Velmaroth /Kemet etc/$"}, 15s);
     if (found.exitStatus != 0) {
       return 0;
     }
@@ -155,6 +155,10 @@ TEST(RealWindow, OpensNamedAndEndsOnKilepesFromTheKeyboard) {
 struct DesktopCase {
   const char* name;
   std::vector<std::string> windowManager;  // none: a bare X server
+  // A manager that offers to tell its frame, then never answers (nor
+  // manages windows): the window shows after a bounded wait, without a
+  // frame.
+  bool silentManager = false;
 };
 
 class OnDesktop : public ::testing::TestWithParam<DesktopCase> {};
@@ -166,6 +170,9 @@ class OnDesktop : public ::testing::TestWithParam<DesktopCase> {};
 TEST_P(OnDesktop, FrameIsCentredOnceWhereItFirstShows) {
   Desktop desktop(GetParam().windowManager, 1280, 1024);
   ASSERT_TRUE(desktop.Ready()) << "Xvfb or the window manager did not start";
+  if (GetParam().silentManager) {
+    desktop.X().AnnounceSilentWindowManager();
+  }
   desktop.X().RecordMoves();
   const XID window = desktop.Start();
   ASSERT_NE(window, 0U);
@@ -201,7 +208,8 @@ INSTANTIATE_TEST_SUITE_P(Desktops, OnDesktop,
                          ::testing::Values(DesktopCase{"NoWindowManager", {}},
                                            DesktopCase{"Openbox",
                                                        {"/usr/bin/openbox", "--config-file",
-                                                        CAPCODE_OPENBOX_CONFIG}}),
+                                                        CAPCODE_OPENBOX_CONFIG}},
+                                           DesktopCase{"SilentWindowManager", {}, true}),
                          test_support::CaseName{});
 
 // With NumLock on, keypad 4 in the "2.karakter" list gives what the 4 of

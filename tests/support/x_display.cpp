@@ -11,7 +11,18 @@
 
 namespace capcode::test_support {
 
-XDisplay::XDisplay(const std::string& display) : display_(XOpenDisplay(display.c_str())) {}
+namespace {
+
+// A request about a window that has just gone (or is not mapped yet) fails
+// with an error, which Xlib would otherwise end the test for; the calls
+// report the failure instead.
+int IgnoreError(Display* /*display*/, XErrorEvent* /*error*/) { return 0; }
+
+}  // namespace
+
+XDisplay::XDisplay(const std::string& display) : display_(XOpenDisplay(display.c_str())) {
+  XSetErrorHandler(IgnoreError);
+}
 
 XDisplay::~XDisplay() {
   if (display_ != nullptr) {
@@ -44,6 +55,23 @@ bool XDisplay::WaitForWindowManager(std::chrono::milliseconds timeout) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   return false;
+}
+
+void XDisplay::AnnounceSilentWindowManager() {
+  const Window root = DefaultRootWindow(display_);
+  const Atom check = XInternAtom(display_, "_NET_SUPPORTING_WM_CHECK", False);
+  const Atom supported = XInternAtom(display_, "_NET_SUPPORTED", False);
+  const Atom offered[] = {XInternAtom(display_, "_NET_REQUEST_FRAME_EXTENTS", False),
+                          XInternAtom(display_, "_NET_FRAME_EXTENTS", False)};
+  // The check window names itself, and lives as long as this connection.
+  Window checkWindow = XCreateSimpleWindow(display_, root, 0, 0, 1, 1, 0, 0, 0);
+  for (const Window window : {root, checkWindow}) {
+    XChangeProperty(display_, window, check, XA_WINDOW, 32, PropModeReplace,
+                    reinterpret_cast<unsigned char*>(&checkWindow), 1);
+  }
+  XChangeProperty(display_, root, supported, XA_ATOM, 32, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(offered), 2);
+  XSync(display_, False);
 }
 
 XID XDisplay::TopLevelOf(XID client) {

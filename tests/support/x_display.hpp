@@ -53,6 +53,9 @@ class XDisplay {
 
   // Waits until a window manager has announced itself on the root window.
   bool WaitForWindowManager(std::chrono::milliseconds timeout);
+  // Announces a window manager that offers to answer frame requests, as a
+  // running one does, and then answers nothing and manages nothing.
+  void AnnounceSilentWindowManager();
 
   // The top-level window holding the client window: the window manager's
   // frame, or the client itself without a manager.
