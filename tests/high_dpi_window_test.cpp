@@ -4,7 +4,6 @@
 // the texts still fit.
 
 #include <QApplication>
-#include <QFile>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QImageReader>
@@ -94,15 +93,6 @@ TEST(HighDpi, CapacitorIsDrawnAtDeviceResolutionInExactColours) {
   }
 }
 
-std::optional<QImage> SharpChart() {
-  if (!QFile::exists(QStringLiteral(":/chart@2x.jpg"))) {
-    return std::nullopt;
-  }
-  return QImageReader(QStringLiteral(":/chart@2x.jpg"))
-      .read()
-      .convertToFormat(QImage::Format_RGB32);
-}
-
 // The chart as a screen of this ratio should show the sharp picture: each
 // device pixel the mean of the sharp picture's pixels under it, computed
 // here as an exact area average.
@@ -158,23 +148,22 @@ Difference Compare(const QImage& a, const QImage& b) {
 
 TEST(HighDpi, ChartShowsTheSharpPictureInItsBox) {
   const Scale& scale = ThisScale();
-  const std::optional<QImage> sharp = SharpChart();
-  if (!sharp) {
-    GTEST_SKIP() << "the resources hold no chart@2x.jpg";
-  }
-  ASSERT_EQ(sharp->size(), QSize(600, 600));
+  QImageReader reader(QStringLiteral(":/chart@2x.jpg"));
+  const QImage sharp = reader.read().convertToFormat(QImage::Format_RGB32);
+  ASSERT_FALSE(sharp.isNull()) << reader.errorString().toStdString();
+  ASSERT_EQ(sharp.size(), QSize(600, 600));
   WindowDriver driver;
   QWidget* chart = driver.Find("Image1");
   EXPECT_EQ(chart->size(), QSize(300, 300));
   const QImage shown = Grab(chart);
   ASSERT_EQ(shown.size(), QSize(scale.chart, scale.chart));
   if (scale.chart == 600) {
-    EXPECT_EQ(shown, *sharp);
+    EXPECT_EQ(shown, sharp);
     return;
   }
   // Brought down to the screen's resolution, it stays close to the sharp
   // picture; the ordinary picture enlarged would be far off.
-  const QImage expected = AreaAverage(*sharp, scale.chart);
+  const QImage expected = AreaAverage(sharp, scale.chart);
   const Difference sharpRoute = Compare(shown, expected);
   EXPECT_LE(sharpRoute.largest, 2);
   EXPECT_LE(sharpRoute.mean, 0.5);

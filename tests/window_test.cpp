@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
+#include <QFile>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
@@ -54,6 +55,8 @@ TEST(MainWindow, StartsWithTheBarAndEmptyLabels) {
 // program's ID.
 TEST(MainWindow, NamesTheDesktopEntryByTheProgramsId) {
   EXPECT_EQ(QGuiApplication::desktopFileName(), "org.capcode.Capcode");
+  EXPECT_TRUE(QFile::exists(QStringLiteral(CAPCODE_RESOURCES_DIR "/") +
+                            QGuiApplication::desktopFileName() + QStringLiteral(".desktop")));
 }
 
 TEST(MainWindow, ListsHoldTheTableItemsWithTheirKeys) {
