@@ -75,8 +75,15 @@ LRESULT CALLBACK TForm::Impl::WindowProc(HWND window, UINT message, WPARAM wPara
 
 LRESULT TForm::Impl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_ERASEBKGND:
-      return 1;  // painting covers the whole client area
+    case WM_ERASEBKGND: {
+      // The face colour at once; the paint that follows draws over it.
+      RECT client;
+      GetClientRect(window, &client);
+      HBRUSH background = CreateSolidBrush(ToColorRef(form.color_));
+      FillRect(reinterpret_cast<HDC>(wParam), &client, background);
+      DeleteObject(background);
+      return 1;
+    }
     case WM_PAINT:
       Paint();
       return 0;
