@@ -63,6 +63,22 @@ std::optional<int> UnitExponent(std::string_view text) {
   return std::nullopt;
 }
 
+// What may follow a number: nothing, or blanks and then a whole unit, whose
+// power of ten goes into exponent.  False for anything else, blanks alone
+// included.
+bool TrailingUnit(std::string_view rest, int& exponent) {
+  const std::size_t blanks = std::min(rest.find_first_not_of(' '), rest.size());
+  rest.remove_prefix(blanks);
+  if (rest.empty()) {
+    return blanks == 0;
+  }
+  const std::optional<int> unit = UnitExponent(rest);
+  if (unit) {
+    exponent = *unit;
+  }
+  return unit.has_value();
+}
+
 std::size_t DigitRun(std::string_view text, std::size_t from) {
   std::size_t end = from;
   while (end < text.size() && IsDigit(text[end])) {
@@ -158,16 +174,8 @@ std::optional<Picofarads> ParseValue(std::string_view text) {
   if (!rest.empty() && (rest[0] == '.' || rest[0] == ',')) {
     fraction = rest.substr(1, DigitRun(rest, 1));
     rest.remove_prefix(1 + fraction.size());
-    const std::size_t blanks = std::min(rest.find_first_not_of(' '), rest.size());
-    rest.remove_prefix(blanks);
-    if (!rest.empty()) {
-      const std::optional<int> unit = UnitExponent(rest);
-      if (!unit) {
-        return std::nullopt;
-      }
-      exponent = *unit;
-    } else if (blanks > 0) {
-      return std::nullopt;  // blanks only before a unit
+    if (!TrailingUnit(rest, exponent)) {
+      return std::nullopt;
     }
   } else if (const std::optional<Prefix> prefix = ReadPrefix(rest)) {
     // The unit letter as the decimal point: 4n7, n47, or a unit right
@@ -178,18 +186,8 @@ std::optional<Picofarads> ParseValue(std::string_view text) {
       return std::nullopt;
     }
     exponent = prefix->exponent;
-  } else {
-    const std::size_t blanks = std::min(rest.find_first_not_of(' '), rest.size());
-    rest.remove_prefix(blanks);
-    if (!rest.empty()) {
-      const std::optional<int> unit = UnitExponent(rest);
-      if (!unit) {
-        return std::nullopt;
-      }
-      exponent = *unit;
-    } else if (blanks > 0) {
-      return std::nullopt;
-    }
+  } else if (!TrailingUnit(rest, exponent)) {
+    return std::nullopt;
   }
   if (whole.empty() && fraction.empty()) {
     return std::nullopt;

@@ -12,10 +12,6 @@
 #include "forms/qt/private.hpp"
 #include "forms/qt/x11.hpp"
 
-#ifdef _WIN32
-#include <windows.h>
-#endif
-
 namespace forms {
 namespace {
 
@@ -49,31 +45,6 @@ void StartupMessageHandler(QtMsgType type, const QMessageLogContext& /*context*/
   std::fprintf(stderr, "%s: cannot open the window: %s\n", g_programName.c_str(), reason.c_str());
   std::fflush(stderr);
   std::_Exit(1);
-}
-
-enum class ShowState { Normal, Maximized, Minimized };
-
-// The show state the start command asks for.  Only Windows passes one; other
-// window systems show the window normally.
-ShowState StartupShowState() {
-#ifdef _WIN32
-  STARTUPINFOW info{};
-  info.cb = sizeof info;
-  GetStartupInfoW(&info);
-  if ((info.dwFlags & STARTF_USESHOWWINDOW) != 0) {
-    switch (info.wShowWindow) {
-      case SW_SHOWMAXIMIZED:
-        return ShowState::Maximized;
-      case SW_SHOWMINIMIZED:
-      case SW_SHOWMINNOACTIVE:
-      case SW_MINIMIZE:
-        return ShowState::Minimized;
-      default:
-        break;
-    }
-  }
-#endif
-  return ShowState::Normal;
 }
 
 }  // namespace
@@ -120,17 +91,9 @@ int TApplication::Run() {
   window->setWindowIconText(QApplication::applicationName());
   window->winId();  // the native window, for the name Qt leaves out
   x11::SetClassicIconName(*window->windowHandle(), QApplication::applicationName());
-  switch (StartupShowState()) {
-    case ShowState::Maximized:
-      window->showMaximized();
-      break;
-    case ShowState::Minimized:
-      window->showMinimized();
-      break;
-    case ShowState::Normal:
-      window->show();
-      break;
-  }
+  // Start commands on X11 and Wayland ask for no show state: the window
+  // shows normally.
+  window->show();
   return QApplication::exec();
 }
 
