@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/case_name.hpp"
+#include "tests/support/lines.hpp"
 
 #include "tests/support/process.hpp"
 
@@ -32,14 +33,7 @@ CliRun RunCli(std::vector<std::string_view> arguments,
   return {status, out.str(), err.str()};
 }
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::istringstream stream(text);
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(stream, line);) {
-    lines.push_back(line);
-  }
-  return lines;
-}
+using test_support::Lines;
 
 TEST(Cli, DecodesEachCodeOnItsOwnLine) {
   const CliRun run = RunCli({"S4", "A9", "a3", "KA2"});
