@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/case_name.hpp"
+#include "tests/support/cli_messages.hpp"
 #include "tests/support/lines.hpp"
 
 #include "tests/support/process.hpp"
@@ -105,11 +106,7 @@ TEST_P(CliBadCode, IsReportedOnStderrAndTheOthersStillDecode) {
   const CliRun run = RunCli({"S4", c.argument, "A1"});
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.out, "Érték: 47.00 nF \nÉrték: 10.00 pF \n");
-  EXPECT_EQ(run.err, "capcode-cli: \"" + c.shown +
-                         "\" is not a code: a code is one of the letters A a B b C D d E e F f G "
-                         "H J K L M m N n P Q R S T t U V W X Y y Z followed by one digit 1 to "
-                         "9, for example S4, with or without a maker letter A to Z in front, as "
-                         "in KS4\n");
+  EXPECT_EQ(run.err, "capcode-cli: \"" + c.shown + "\"" + test_support::kNotACode);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -12,34 +12,16 @@
 
 #include "cli/cli.hpp"
 #include "tests/support/case_name.hpp"
+#include "tests/support/chunked_input.hpp"
+#include "tests/support/cli_messages.hpp"
 
 namespace capcode {
 namespace {
 
 CAPCODE_PRINT_ROWS_BY_NAME
 
-// Hands out its text a few bytes at a time, as a pipe or a terminal does.
-class ChunkedInput : public std::streambuf {
- public:
-  ChunkedInput(std::string text, std::size_t chunk) : text_(std::move(text)), chunk_(chunk) {}
-
- protected:
-  int_type underflow() override {
-    if (given_ == text_.size()) {
-      return traits_type::eof();
-    }
-    char* start = text_.data() + given_;
-    const std::size_t size = std::min(chunk_, text_.size() - given_);
-    given_ += size;
-    setg(start, start, start + size);
-    return traits_type::to_int_type(*start);
-  }
-
- private:
-  std::string text_;
-  std::size_t chunk_;
-  std::size_t given_ = 0;
-};
+using test_support::ChunkedInput;
+using test_support::kNotACode;
 
 struct Filtered {
   int status;
@@ -55,10 +37,6 @@ Filtered RunOn(std::streambuf& input, std::vector<std::string_view> arguments) {
   return {status, out.str(), err.str()};
 }
 
-const std::string kNotACode =
-    " is not a code: a code is one of the letters A a B b C D d E e F f G H J K L M m N n P Q R "
-    "S T t U V W X Y y Z followed by one digit 1 to 9, for example S4, with or without a maker "
-    "letter A to Z in front, as in KS4\n";
 const std::string kNotAValue =
     " is not a value: write a number with an optional unit p, n, u (or \u00b5), m, with or "
     "without F, or F alone, for example 4.7n, 4.7 nF, 4n7 or 4700 (picofarads)\n";

@@ -25,36 +25,16 @@
 #include "decoding/code.hpp"
 #include "decoding/digit_factor.hpp"
 #include "decoding/letter_codes.hpp"
+#include "tests/support/chunked_input.hpp"
 
 namespace {
+
+using capcode::test_support::ChunkedInput;
 
 struct Result {
   int status = -1;
   std::string out;
   std::string err;
-};
-
-// Hands out the input a few bytes at a time, as a pipe does.
-class PiecesInput : public std::streambuf {
- public:
-  PiecesInput(std::string text, std::size_t piece) : text_(std::move(text)), piece_(piece) {}
-
- protected:
-  int_type underflow() override {
-    if (given_ == text_.size()) {
-      return traits_type::eof();
-    }
-    char* start = text_.data() + given_;
-    const std::size_t size = std::min(piece_, text_.size() - given_);
-    given_ += size;
-    setg(start, start, start + size);
-    return traits_type::to_int_type(*start);
-  }
-
- private:
-  std::string text_;
-  std::size_t piece_;
-  std::size_t given_ = 0;
 };
 
 Result RunWith(std::vector<std::string_view> arguments, std::streambuf& input) {
@@ -69,7 +49,7 @@ Result RunWith(std::vector<std::string_view> arguments, std::streambuf& input) {
 }
 
 Result RunOn(std::vector<std::string_view> arguments, const std::string& input = "") {
-  PiecesInput whole(input, input.size() + 1);
+  ChunkedInput whole(input, input.size() + 1);
   return RunWith(std::move(arguments), whole);
 }
 
@@ -340,7 +320,7 @@ void CheckCodeList(const std::string& input) {
   Require(run.status == (bad.empty() ? 0 : 2));
 
   // The same in pieces of 1 to 8 bytes.
-  PiecesInput pieces(input, 1 + (input.empty() ? 0 : static_cast<unsigned char>(input[0]) % 8));
+  ChunkedInput pieces(input, 1 + (input.empty() ? 0 : static_cast<unsigned char>(input[0]) % 8));
   const Result piecewise = RunWith({"-"}, pieces);
   Require(piecewise.out == run.out && piecewise.err == run.err && piecewise.status == run.status);
 }
@@ -377,7 +357,7 @@ void CheckValueList(const std::string& input) {
   for (const std::string& line : err) {
     Require(line.rfind("capcode-cli: standard input, line ", 0) == 0);
   }
-  PiecesInput pieces(input, 1 + input.size() % 5);
+  ChunkedInput pieces(input, 1 + input.size() % 5);
   const Result piecewise = RunWith({"--value", "-"}, pieces);
   Require(piecewise.out == run.out && piecewise.err == run.err && piecewise.status == run.status);
 }

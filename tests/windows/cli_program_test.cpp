@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/case_name.hpp"
+#include "tests/support/cli_messages.hpp"
 #include "tests/support/process.hpp"
 
 namespace capcode {
@@ -29,11 +30,7 @@ TEST_P(CliProgramArgument, ReachesTheMessageUnchanged) {
       test_support::RunProcess(CAPCODE_CLI_PATH, {c.argument, "S4"});
   EXPECT_EQ(run.exitStatus, 2);
   EXPECT_EQ(run.out, "\xc3\x89rt\xc3\xa9k: 47.00 nF \n");
-  EXPECT_EQ(run.err, "capcode-cli: \"" + c.shown +
-                         "\" is not a code: a code is one of the letters A a B b C D d E e F f G "
-                         "H J K L M m N n P Q R S T t U V W X Y y Z followed by one digit 1 to "
-                         "9, for example S4, with or without a maker letter A to Z in front, as "
-                         "in KS4\n");
+  EXPECT_EQ(run.err, "capcode-cli: \"" + c.shown + "\"" + test_support::kNotACode);
 }
 
 // The expected texts are spelled in bytes: what the message must hold is
