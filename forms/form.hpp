@@ -36,12 +36,10 @@ class TForm : public TObject {
   void SetPosition(TPosition position) { position_ = position; }
   TPosition Position() const { return position_; }
   void SetColor(TColor color);
-  TColor Color() const { return color_; }
   // The font of the client area; controls without a font of their own use it.
   void SetFont(const TFont& font);
   const TFont& Font() const { return font_; }
   void SetMenu(TMainMenu& menu);
-  TMainMenu* Menu() const { return menu_; }
   // Runs once, when the form has been created and before it is first shown.
   void SetOnCreate(TNotifyEvent handler) { onCreate_ = std::move(handler); }
   // Runs when the system announces a change of its regional settings.

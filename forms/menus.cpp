@@ -1,10 +1,15 @@
 #include "forms/menus.hpp"
 
+#include <stdexcept>
+
 #include "forms/access_keys.hpp"
 
 namespace forms {
 
 TMenuItem& TMenuItem::Add(std::string name, std::string caption) {
+  if (parent_ != nullptr && !IsBarItem()) {
+    throw std::logic_error("menu lists one level below the bar only");
+  }
   items_.push_back(
       std::unique_ptr<TMenuItem>(new TMenuItem(std::move(name), std::move(caption), this, menu_)));
   items_.back()->CreateNative();

@@ -1,6 +1,6 @@
 find_package(Qt6 REQUIRED COMPONENTS Widgets Test)
 
-add_executable(capcode_forms_tests access_keys_test.cpp placement_test.cpp)
+add_executable(capcode_forms_tests access_keys_test.cpp picture_names_test.cpp placement_test.cpp)
 target_link_libraries(capcode_forms_tests PRIVATE capcode_forms capcode_test_support
                       capcode_test_main)
 gtest_discover_tests(capcode_forms_tests DISCOVERY_MODE PRE_TEST)

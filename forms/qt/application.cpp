@@ -5,7 +5,6 @@
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "forms/placement.hpp"
@@ -89,7 +88,6 @@ int TApplication::Run() {
   }
   QWidget* window = main->impl_->window;
   window->setWindowIconText(QApplication::applicationName());
-  window->winId();  // the native window, for the name Qt leaves out
   x11::SetClassicIconName(*window->windowHandle(), QApplication::applicationName());
   // Start commands on X11 and Wayland ask for no show state: the window
   // shows normally.

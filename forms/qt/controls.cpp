@@ -136,14 +136,6 @@ namespace {
 // so at any ratio they meet without a gap or an overlap.
 int DeviceEdge(int logical, double ratio) { return static_cast<int>(std::lround(logical * ratio)); }
 
-// The stored picture's sharper version: "chart.jpg" has "chart@2x.jpg".
-QString SharpName(const QString& resource) {
-  const qsizetype dot = resource.lastIndexOf(QLatin1Char('.'));
-  const qsizetype slash = resource.lastIndexOf(QLatin1Char('/'));
-  return dot > slash ? resource.left(dot) + QStringLiteral("@2x") + resource.mid(dot)
-                     : resource + QStringLiteral("@2x");
-}
-
 }  // namespace
 
 // At the resolution of the screen the control is on when the bitmap is
@@ -172,8 +164,9 @@ void ImageSurface::Fill(const QRect& area, const QColor& colour) {
   }
 }
 
-void ImageSurface::SetResource(const QString& resource) {
+void ImageSurface::SetResource(const QString& resource, const QString& sharpResource) {
   resource_ = resource;
+  sharpResource_ = sharpResource;
   picture_ = QImage();
   decoded_ = false;
   sharp_ = QImage();
@@ -186,8 +179,8 @@ const QImage& ImageSurface::SharpPicture() {
   if (!sharpDecoded_) {
     // Once only, like the picture itself.
     sharpDecoded_ = true;
-    if (const QString sharp = SharpName(resource_); QFile::exists(sharp)) {
-      sharp_ = QImageReader(sharp).read();
+    if (QFile::exists(sharpResource_)) {
+      sharp_ = QImageReader(sharpResource_).read();
       sharp_.setDevicePixelRatio(2);
     }
   }
@@ -240,7 +233,8 @@ void TImage::FillBitmap(int left, int top, int width, int height, TColor color) 
 void TImage::BitmapChanged() { SurfaceOf(Native())->update(); }
 
 void TImage::LoadPictureFromResource(const std::string& resource) {
-  SurfaceOf(Native())->SetResource(QStringLiteral(":/") + ToQString(resource));
+  SurfaceOf(Native())->SetResource(QStringLiteral(":/") + ToQString(resource),
+                                   QStringLiteral(":/") + ToQString(SharpPictureName(resource)));
 }
 
 }  // namespace forms

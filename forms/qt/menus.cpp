@@ -8,7 +8,6 @@
 #include <QMenuBar>
 #include <QStyle>
 #include <QStyleOptionMenuItem>
-#include <stdexcept>
 
 #include "forms/qt/private.hpp"
 
@@ -125,7 +124,7 @@ void TMenuItem::CreateNative() {
     impl_->list->setObjectName(ToQString(Name()));
     impl_->action = bar->addMenu(impl_->list);
     QObject::connect(impl_->list, &QMenu::aboutToShow, impl_->list, [this] { AssignAccessKeys(); });
-  } else if (parent_->impl_->list != nullptr) {
+  } else {
     QMenu* list = parent_->impl_->list;
     if (IsSeparator()) {
       impl_->action = list->addSeparator();
@@ -133,8 +132,6 @@ void TMenuItem::CreateNative() {
       impl_->action = list->addAction(ToQString(caption_));
       QObject::connect(impl_->action, &QAction::triggered, impl_->action, [this] { Click(); });
     }
-  } else {
-    throw std::logic_error("menu lists one level below the bar only");
   }
   impl_->action->setObjectName(ToQString(Name()));
 }

@@ -120,7 +120,7 @@ class ImageSurface : public QWidget {
   QImage& Bitmap();
   // Fills an area given in the control's pixels with one colour.
   void Fill(const QRect& area, const QColor& colour);
-  void SetResource(const QString& resource);
+  void SetResource(const QString& resource, const QString& sharpResource);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -133,6 +133,7 @@ class ImageSurface : public QWidget {
 
   QImage bitmap_;
   QString resource_;
+  QString sharpResource_;
   QImage picture_;
   bool decoded_ = false;
   QImage sharp_;  // the twice-as-sharp picture, decoded at the first need

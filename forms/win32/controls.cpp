@@ -90,7 +90,7 @@ struct ImageImpl : TControl::Impl {
       // the resources hold one, stays sharp; it is looked for once.
       const bool sharp = form.dpi > 96;
       if (sharp && !decodedSharp) {
-        sharpPicture = LoadResourcePicture(SharpName(resource));
+        sharpPicture = LoadResourcePicture(SharpPictureName(resource));
         decodedSharp = true;
       }
       if (sharp && !sharpPicture.data.empty()) {
@@ -106,12 +106,6 @@ struct ImageImpl : TControl::Impl {
     } else {
       bitmap.Draw(dc, box, scale);
     }
-  }
-
-  // "chart.jpg" is drawn at twice the resolution as "chart@2x.jpg".
-  static std::string SharpName(const std::string& name) {
-    const std::size_t dot = name.rfind('.');
-    return dot == std::string::npos ? name + "@2x" : name.substr(0, dot) + "@2x" + name.substr(dot);
   }
 
   static Pixels LoadResourcePicture(const std::string& name) {

@@ -186,10 +186,11 @@ void TForm::Impl::DpiChanged(UINT newDpi, const RECT* suggested) {
   for (TControl::Impl* control : controls) {
     control->DpiChanged();
   }
+  // Only the suggested position is taken: the size follows from the exact
+  // client area.
   if (suggested != nullptr) {
-    SetWindowPos(window, nullptr, suggested->left, suggested->top,
-                 suggested->right - suggested->left, suggested->bottom - suggested->top,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(window, nullptr, suggested->left, suggested->top, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
   form.ApplyClientSize();
   InvalidateRect(window, nullptr, FALSE);

@@ -1,7 +1,6 @@
 #include "forms/menus.hpp"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "forms/win32/private.hpp"
 
@@ -45,16 +44,12 @@ void TMenuItem::CreateNative() {
     impl_->list = CreatePopupMenu();
     AppendMenuW(menu.bar, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(impl_->list),
                 caption.c_str());
-  } else if (parent_->impl_->list != nullptr) {
-    if (IsSeparator()) {
-      AppendMenuW(parent_->impl_->list, MF_SEPARATOR, 0, nullptr);
-    } else {
-      impl_->command = menu.nextCommand++;
-      menu.commands[impl_->command] = this;
-      AppendMenuW(parent_->impl_->list, MF_STRING, impl_->command, caption.c_str());
-    }
+  } else if (IsSeparator()) {
+    AppendMenuW(parent_->impl_->list, MF_SEPARATOR, 0, nullptr);
   } else {
-    throw std::logic_error("menu lists one level below the bar only");
+    impl_->command = menu.nextCommand++;
+    menu.commands[impl_->command] = this;
+    AppendMenuW(parent_->impl_->list, MF_STRING, impl_->command, caption.c_str());
   }
 }
 
