@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <iostream>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -85,7 +84,10 @@ std::string Printable(std::string_view argument) {
     if (byte >= 0x20 && byte < 0x7F && byte != '\\' && byte != '"') {
       length = 1;
     } else if (byte >= 0xC2 && byte <= 0xDF) {
-      length = 2;
+      // U+0080 to U+009F are control characters as well.
+      const bool c1 = byte == 0xC2 && i + 1 < argument.size() &&
+                      static_cast<unsigned char>(argument[i + 1]) < 0xA0;
+      length = c1 ? 0 : 2;
     } else if (byte >= 0xE0 && byte <= 0xEF) {
       length = 3;
     } else if (byte >= 0xF0 && byte <= 0xF4) {
@@ -430,11 +432,6 @@ int Run(std::span<const std::string_view> arguments, const DecimalSeparator& sep
     }
   }
   return session.Finish();
-}
-
-int Run(std::span<const std::string_view> arguments, const DecimalSeparator& separator,
-        std::ostream& out, std::ostream& err) {
-  return Run(arguments, separator, std::cin, out, err);
 }
 
 }  // namespace capcode::cli

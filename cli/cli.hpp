@@ -22,8 +22,4 @@ inline constexpr int kExitNoMarking = 3;     // a value that no marking stands f
 int Run(std::span<const std::string_view> arguments, const DecimalSeparator& separator,
         std::istream& in, std::ostream& out, std::ostream& err);
 
-// Run with the process's standard input as in.
-int Run(std::span<const std::string_view> arguments, const DecimalSeparator& separator,
-        std::ostream& out, std::ostream& err);
-
 }  // namespace capcode::cli

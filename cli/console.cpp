@@ -11,4 +11,6 @@ Console::Console(int argc, char** argv) : out_(&std::cout), err_(&std::cerr) {
 
 Console::~Console() = default;
 
+std::istream& Console::In() { return std::cin; }
+
 }  // namespace capcode::cli

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <istream>
 #include <memory>
 #include <ostream>
 #include <span>
@@ -11,11 +12,13 @@
 namespace capcode::cli {
 
 // The program's command line and standard streams as the platform gives
-// them: the arguments (without the program name) in UTF-8, and output
-// streams that take UTF-8 text.  On POSIX systems these are argv, std::cout
-// and std::cerr.  On Windows the arguments come from the UTF-16 command line,
-// and a stream shows its text right in a console window and writes the plain
-// UTF-8 bytes, without line-end translation, to a file or a pipe.
+// them: the arguments (without the program name) in UTF-8, standard input
+// as its bytes, read in blocks, and output streams that take UTF-8 text.  On
+// POSIX systems these are argv, std::cin, std::cout and std::cerr.  On
+// Windows the arguments come from the UTF-16 command line, standard input is
+// read without text-mode translation, and an output stream shows its text
+// right in a console window and writes the plain UTF-8 bytes, without
+// line-end translation, to a file or a pipe.
 class Console {
  public:
   Console(int argc, char** argv);
@@ -24,6 +27,7 @@ class Console {
   Console& operator=(const Console&) = delete;
 
   std::span<const std::string_view> Arguments() const { return arguments_; }
+  std::istream& In();
   std::ostream& Out() { return *out_; }
   std::ostream& Err() { return *err_; }
 

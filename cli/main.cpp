@@ -3,6 +3,6 @@
 
 int main(int argc, char** argv) {
   capcode::cli::Console console(argc, argv);
-  return capcode::cli::Run(console.Arguments(), capcode::UserDecimalSeparator(), console.Out(),
-                           console.Err());
+  return capcode::cli::Run(console.Arguments(), capcode::UserDecimalSeparator(), console.In(),
+                           console.Out(), console.Err());
 }

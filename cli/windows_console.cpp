@@ -2,9 +2,14 @@
 // After windows.h, which it needs.
 #include <shellapi.h>
 
+#include <fcntl.h>
+#include <io.h>
+
 #include <array>
 #include <cstddef>
+#include <cstdio>
 #include <cstring>
+#include <iostream>
 #include <string>
 #include <string_view>
 
@@ -136,6 +141,11 @@ Console::Console(int /*argc*/, char** /*argv*/)
       out_(ownOut_.get()),
       err_(ownErr_.get()) {
   ownErr_->setf(std::ios::unitbuf);
+  // Standard input is read in blocks rather than a byte at a time through
+  // C stdio, and as its bytes: line ends are the reader's business, and a
+  // Ctrl+Z byte in a file does not end it early.
+  std::ios::sync_with_stdio(false);
+  _setmode(_fileno(stdin), _O_BINARY);
   // The narrow argv went through the ANSI code page, which cannot hold every
   // character: the arguments are read again from the UTF-16 command line.
   int count = 0;
@@ -147,6 +157,8 @@ Console::Console(int /*argc*/, char** /*argv*/)
   }
   arguments_.assign(storage_.begin(), storage_.end());
 }
+
+std::istream& Console::In() { return std::cin; }
 
 Console::~Console() {
   ownOut_->flush();

@@ -119,6 +119,15 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCode{"DigitFirst", "4S", "4S"}, BadCode{"Spaces", " S4", " S4"},
                       BadCode{"Accented", "É4", "É4"}, BadCode{"NotUtf8", "S\xFF", "S\\xff"},
                       BadCode{"ControlCharacters", "S\n4\x1b", "S\\x0a4\\x1b"},
+                      BadCode{"C1ControlCharacter",
+                              "S\xC2\x9B"
+                              "4",
+                              "S\\xc2\\x9b4"},
+                      BadCode{"NoBreakSpaceShown",
+                              "S\xC2\xA0"
+                              "4",
+                              "S\xC2\xA0"
+                              "4"},
                       BadCode{"Quote", "\"4", "\\\"4"}, BadCode{"Value", "4.7n", "4.7n"}),
     test_support::CaseName{});
 
