@@ -123,16 +123,19 @@ int main(int argc, char** argv) {
       {"minimal words-to-lines", {CAPCODE_READ_WORDS_PATH}, codeFile, {}},
       {"wc -l", {"wc", "-l"}, codeFile, {}},
   };
-  for (Row& row : rows) {
-    if (Measure(row.command, row.input) < 0) {  // warm-up, and a check that it runs
-      std::fprintf(stderr, "capcode_filter_bench: %s failed\n", row.what);
-      std::filesystem::remove_all(folder);
-      return 1;
-    }
-  }
-  for (int run = 0; run < runs; ++run) {
+  // One warm-up run each, then the timed runs in turn; a run that fails
+  // stops the benchmark rather than counting as a time.
+  for (int run = -1; run < runs; ++run) {
     for (Row& row : rows) {
-      row.times.push_back(Measure(row.command, row.input));
+      const double time = Measure(row.command, row.input);
+      if (time < 0) {
+        std::fprintf(stderr, "capcode_filter_bench: %s failed\n", row.what);
+        std::filesystem::remove_all(folder);
+        return 1;
+      }
+      if (run >= 0) {
+        row.times.push_back(time);
+      }
     }
   }
   std::filesystem::remove_all(folder);

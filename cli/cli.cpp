@@ -312,24 +312,45 @@ class Session {
     return line;
   }
 
+  // A JSON line: the item as given, where it was, and the maker letter, then
+  // what depends on the code alone, which is made once per code.
   void WriteJson(const Item* item, const Code& code, std::optional<char> maker) {
-    nlohmann::ordered_json object;
+    std::string text = "{";
     if (item != nullptr) {
-      object["input"] = std::string(item->text);
+      text += "\"input\":";
+      text += nlohmann::json(std::string(item->text))
+                  .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
       if (item->line != 0) {
-        object["input_line"] = item->line;
+        text += ",\"input_line\":";
+        text += std::to_string(item->line);
       }
+      text.push_back(',');
     }
     if (maker) {
-      object["maker"] = std::string(1, *maker);
+      text += "\"maker\":";
+      text += nlohmann::json(std::string(1, *maker)).dump();
+      text.push_back(',');
     }
-    object["marking"] = code.Text();
-    object["picofarads"] = CodePicofarads(code);
-    const std::string& line = CodeLine(code);
-    object["result"] = std::string_view(line).substr(0, line.size() - 1);  // without its '\n'
-    std::string text = object.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    text.push_back('\n');
+    text += JsonTail(code);
     Emit(out_, text);
+  }
+
+  // The marking, its value and its result line, and the end of the object.
+  const std::string& JsonTail(const Code& code) {
+    if (!jsonTails_) {
+      jsonTails_ = std::make_unique<std::array<std::string, kCodeCount>>();
+    }
+    std::string& tail = (*jsonTails_)[CodeIndex(code)];
+    if (tail.empty()) {
+      nlohmann::ordered_json object;
+      object["marking"] = code.Text();
+      object["picofarads"] = CodePicofarads(code);
+      const std::string& line = CodeLine(code);
+      object["result"] = std::string_view(line).substr(0, line.size() - 1);  // without its '\n'
+      tail = object.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).substr(1);
+      tail.push_back('\n');
+    }
+    return tail;
   }
 
   std::string Named(const Code& code) const {
@@ -361,6 +382,7 @@ class Session {
   std::ostream& out_;
   std::ostream& err_;
   std::unique_ptr<std::array<std::string, 2 * kCodeCount>> lines_;
+  std::unique_ptr<std::array<std::string, kCodeCount>> jsonTails_;
   int status_ = kExitOk;
 };
 
