@@ -76,11 +76,7 @@ TEST(Cli, ValueWithoutAMarkingNamesTheNearestOnes) {
 TEST(Cli, AllListsEveryCodeInMenuOrder) {
   const CliRun run = RunCli({"--all"});
   EXPECT_EQ(run.status, 0);
-  std::istringstream lines(run.out);
-  std::vector<std::string> all;
-  for (std::string line; std::getline(lines, line);) {
-    all.push_back(line);
-  }
+  const std::vector<std::string> all = Lines(run.out);
   ASSERT_EQ(all.size(), 297u);
   EXPECT_EQ(all.front(), "A1\tÉrték: 10.00 pF ");
   EXPECT_EQ(all[1], "A2\tÉrték: 100.00 pF ");
@@ -175,7 +171,7 @@ struct StatusCase {
   std::vector<std::string_view> arguments;
   std::string input;
   int status;
-  const char* firstError;  // the start of the first stderr line
+  const char* firstError;  // the start of the first stderr line; "" for none at all
 };
 
 class CliExitStatus : public ::testing::TestWithParam<StatusCase> {};
@@ -184,7 +180,11 @@ TEST_P(CliExitStatus, TellsWhatWentWrong) {
   const StatusCase& c = GetParam();
   const CliRun run = RunCli(c.arguments, DecimalSeparator::FromSetting("."), c.input);
   EXPECT_EQ(run.status, c.status);
-  EXPECT_EQ(run.err.substr(0, std::string_view(c.firstError).size()), c.firstError);
+  if (*c.firstError == '\0') {
+    EXPECT_EQ(run.err, "");
+  } else {
+    EXPECT_EQ(run.err.substr(0, std::string_view(c.firstError).size()), c.firstError);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -209,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "",
                    2,
                    "capcode-cli: --all and --value do not go together\nUsage:"},
-        StatusCase{"UnknownOptionBeforeAnyOutput",
+        StatusCase{"MisspelledOption",
                    {"S4", "--jsn"},
                    "",
                    2,

@@ -100,9 +100,7 @@ class RandomUser {
             {Qt::Key_M, Qt::NoModifier}};
         const std::size_t pick = Pick(std::size(keys) + 1);
         if (pick == std::size(keys)) {
-          QWidget* chart = driver_.Find("Image1");
-          QTest::mouseClick(chart, Qt::LeftButton, Qt::NoModifier, chart->rect().center());
-          QApplication::processEvents();
+          driver_.Click("Image1");
           return "alt alone then a click on the chart";
         }
         driver_.Key(keys[pick].first, keys[pick].second);

@@ -211,12 +211,29 @@ INSTANTIATE_TEST_SUITE_P(Digits, KeypadDigit, ::testing::Range(1, 10),
                            return "Keypad" + std::to_string(row.param);
                          });
 
-TEST(MainWindow, KeypadDigitOpensTheBarItemInKeyboardMode) {
+// In keyboard mode after Alt alone, a bar item's digit (on the keypad too)
+// opens its list, and Return opens the highlighted first one.
+struct ModeKey {
+  const char* name;
+  Qt::Key key;
+  Qt::KeyboardModifiers modifiers;
+  const char* list;
+};
+
+class AltAloneThen : public ::testing::TestWithParam<ModeKey> {};
+
+TEST_P(AltAloneThen, KeyOpensTheList) {
   WindowDriver driver;
   driver.AltAlone();
-  driver.Key(Qt::Key_1, Qt::KeypadModifier);
-  EXPECT_TRUE(driver.WaitForList("ka1"));
+  driver.Key(GetParam().key, GetParam().modifiers);
+  EXPECT_TRUE(driver.WaitForList(GetParam().list));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, AltAloneThen,
+    ::testing::Values(ModeKey{"KeypadDigit", Qt::Key_1, Qt::KeypadModifier, "ka1"},
+                      ModeKey{"Return", Qt::Key_Return, Qt::NoModifier, "MEN1"}),
+    test_support::CaseName{});
 
 // With NumLock off keypad 2 and 8 are Down and Up: they move the highlight
 // and choose nothing until Enter.
@@ -287,19 +304,12 @@ TEST_P(AltAlone, HighlightsMenuUntilTheModeEnds) {
   EXPECT_EQ(WindowDriver::OpenList(), nullptr);
 }
 
-void ClickAt(WindowDriver& driver, const char* control) {
-  QWidget* widget = driver.Find(control);
-  QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
-  QApplication::processEvents();
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Ends, AltAlone,
     ::testing::Values(ModeEnd{"Escape", [](WindowDriver& d) { d.Key(Qt::Key_Escape); }},
                       ModeEnd{"AltAgain", [](WindowDriver& d) { d.AltAlone(); }},
-                      ModeEnd{"ClickOnTheChart", [](WindowDriver& d) { ClickAt(d, "Image1"); }},
-                      ModeEnd{"ClickOnTheResultLine",
-                              [](WindowDriver& d) { ClickAt(d, "Label1"); }}),
+                      ModeEnd{"ClickOnTheChart", [](WindowDriver& d) { d.Click("Image1"); }},
+                      ModeEnd{"ClickOnTheResultLine", [](WindowDriver& d) { d.Click("Label1"); }}),
     test_support::CaseName{});
 
 // After a choice nothing is highlighted, and the keys no longer go to the
@@ -315,13 +325,6 @@ TEST(MainWindow, KeysGoToTheBarOnlyInKeyboardMode) {
   driver.AltAlone();
   driver.Key(Qt::Key_2);
   EXPECT_TRUE(driver.WaitForList("ka2"));
-}
-
-TEST(MainWindow, AltAloneThenReturnOpensMenu) {
-  WindowDriver driver;
-  driver.AltAlone();
-  driver.Key(Qt::Key_Return);
-  EXPECT_TRUE(driver.WaitForList("MEN1"));
 }
 
 TEST(MainWindow, EveryResultLineFitsItsLabel) {

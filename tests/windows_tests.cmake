@@ -17,9 +17,6 @@ target_compile_definitions(capcode_windows_tests PRIVATE
   CAPCODE_VERSION_MAJOR=${PROJECT_VERSION_MAJOR}
   CAPCODE_VERSION_MINOR=${PROJECT_VERSION_MINOR}
   CAPCODE_VERSION_PATCH=${PROJECT_VERSION_PATCH})
-if(EXISTS ${PROJECT_SOURCE_DIR}/resources/chart@2x.jpg)
-  target_compile_definitions(capcode_windows_tests PRIVATE CAPCODE_CHART_2X)
-endif()
 add_dependencies(capcode_windows_tests capcode-cli)
 if(TARGET capcode)
   target_compile_definitions(capcode_windows_tests PRIVATE
@@ -60,5 +57,5 @@ set_tests_properties(WineCli.HungarianLocaleGivesAComma PROPERTIES RUN_SERIAL ON
 add_test(NAME WineMsi.InstallRunUninstall
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/win32/with_display.sh
                  ${CMAKE_CURRENT_SOURCE_DIR}/windows/msi_under_wine.sh ${CAPCODE_WINE_RUN}
-                 ${CAPCODE_MSI})
+                 ${CAPCODE_MSI} $<TARGET_EXISTS:capcode>)
 set_tests_properties(WineMsi.InstallRunUninstall PROPERTIES TIMEOUT 120 RUN_SERIAL ON)

@@ -10,20 +10,10 @@
 #include <thread>
 
 #include "tests/support/process.hpp"
+#include "tests/support/wide.hpp"
 
 namespace capcode::test_support {
 namespace {
-
-std::wstring Wide(const std::string& text) {
-  if (text.empty()) {
-    return {};
-  }
-  const int length =
-      MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-  std::wstring wide(static_cast<std::size_t>(length), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), length);
-  return wide;
-}
 
 // One argument quoted so that the child's command-line parser gives it back
 // unchanged: backslashes are literal except before a quote.

@@ -1,5 +1,5 @@
 # Draws the pictures again into an empty folder and compares every one, byte
-# for byte, with the committed one in resources/.
+# for byte, with the committed one in resources/, which holds no other.
 #   cmake -DGENERATOR=... -DRESOURCES=... -DOUTPUT=... -P redraw_pictures.cmake
 file(REMOVE_RECURSE "${OUTPUT}")
 file(MAKE_DIRECTORY "${OUTPUT}")
@@ -22,5 +22,13 @@ foreach(name IN LISTS drawn)
 endforeach()
 if(changed)
   message(FATAL_ERROR "drawn again, these differ from resources/: ${changed}")
+endif()
+# Every committed picture is one the generator draws, so none is left
+# unchecked.
+file(GLOB committed RELATIVE "${RESOURCES}" "${RESOURCES}/*.png" "${RESOURCES}/*.jpg"
+     "${RESOURCES}/*.ico")
+list(REMOVE_ITEM committed ${drawn})
+if(committed)
+  message(FATAL_ERROR "in resources/ but no longer drawn: ${committed}")
 endif()
 message(STATUS "${count} pictures drawn again, all byte-identical: ${drawn}")

@@ -79,6 +79,13 @@ class WindowDriver {
     return true;
   }
 
+  // A left click in the middle of the named control.
+  void Click(const char* control) {
+    QWidget* widget = Find(control);
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+    QApplication::processEvents();
+  }
+
   void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QWidget* target = QApplication::activePopupWidget();
     if (target == nullptr) {

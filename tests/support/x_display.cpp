@@ -30,9 +30,6 @@ XDisplay::~XDisplay() {
   }
 }
 
-int XDisplay::ScreenWidth() const { return DisplayWidth(display_, DefaultScreen(display_)); }
-int XDisplay::ScreenHeight() const { return DisplayHeight(display_, DefaultScreen(display_)); }
-
 bool XDisplay::WaitForWindowManager(std::chrono::milliseconds timeout) {
   const Atom check = XInternAtom(display_, "_NET_SUPPORTING_WM_CHECK", False);
   const auto deadline = std::chrono::steady_clock::now() + timeout;

@@ -48,8 +48,6 @@ class XDisplay {
   XDisplay& operator=(const XDisplay&) = delete;
 
   bool Connected() const { return display_ != nullptr; }
-  int ScreenWidth() const;
-  int ScreenHeight() const;
 
   // Waits until a window manager has announced itself on the root window.
   bool WaitForWindowManager(std::chrono::milliseconds timeout);

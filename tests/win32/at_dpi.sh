@@ -9,4 +9,5 @@ shift 2
 key='HKCU\Control Panel\Desktop'
 "$wine_run" reg add "$key" /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
 trap '"$wine_run" reg add "$key" /v LogPixels /t REG_DWORD /d 96 /f >/dev/null 2>&1' EXIT
-"$wine_run" "$@"
+# The tests check that the program really ran at it.
+CAPCODE_EXPECT_DPI="$dpi" "$wine_run" "$@"

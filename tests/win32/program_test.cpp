@@ -6,20 +6,13 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/case_name.hpp"
+#include "tests/support/wide.hpp"
 #include "tests/win32/window_driver.hpp"
 
 namespace capcode::test_support {
 namespace {
 
 CAPCODE_PRINT_ROWS_BY_NAME
-
-std::wstring Wide(const std::string& text) {
-  std::wstring wide(text.size(), L'\0');
-  wide.resize(static_cast<std::size_t>(
-      MultiByteToWideChar(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), wide.data(),
-                          static_cast<int>(wide.size()))));
-  return wide;
-}
 
 // capcode.exe started as a separate process, as the start command asks.
 class Program {

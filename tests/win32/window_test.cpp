@@ -9,6 +9,7 @@
 
 #include "forms/application.hpp"
 #include "tests/support/case_name.hpp"
+#include "tests/support/wide.hpp"
 #include "tests/win32/window_driver.hpp"
 
 namespace capcode::test_support {
@@ -21,23 +22,9 @@ forms::TApplication* g_application = nullptr;
 constexpr std::uint32_t kGray = 0x808080;
 constexpr std::uint32_t kMaroon = 0x800000;
 
-std::string Utf8(const std::wstring& text) {
-  const int length = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()),
-                                         nullptr, 0, nullptr, nullptr);
-  std::string out(static_cast<std::size_t>(length), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), out.data(), length,
-                      nullptr, nullptr);
-  return out;
-}
-
 // Screen pixels per layout pixel: the layout is for 96 dots per inch, and
 // the test command also runs these tests on a screen with twice as many.
 int ScaleOf(HWND window) { return static_cast<int>(GetDpiForWindow(window)) / 96; }
-
-bool FileExists(const std::string& path) {
-  const std::wstring wide(path.begin(), path.end());
-  return GetFileAttributesW(wide.c_str()) != INVALID_FILE_ATTRIBUTES;
-}
 
 // ---- the menus, driven from the keyboard
 
@@ -158,6 +145,15 @@ TEST(Win32Window, KilepesEndsTheRunWithStatusZero) {
 
 // ---- the window
 
+// The screen's resolution is the one the run asked for (96 dots per inch
+// unless the test command sets another), so that the tests that scale by it
+// really ran at it.
+TEST(Win32Window, RunsAtTheAskedResolution) {
+  WindowDriver driver;
+  const char* asked = std::getenv("CAPCODE_EXPECT_DPI");
+  EXPECT_EQ(GetDpiForWindow(driver.Window()), asked == nullptr ? 96U : std::stoul(asked));
+}
+
 TEST(Win32Window, ClientAreaIsExact) {
   WindowDriver driver;
   const int scale = ScaleOf(driver.Window());
@@ -236,12 +232,12 @@ TEST(Win32Window, MarkingIsWhiteOnTheBody) {
 
 // The chart as the imaging component decodes the JPEG file, unscaled at
 // (24, 104); decoders differ by a few levels.  On a screen of twice the
-// resolution it is the picture drawn at twice the size, where there is one.
+// resolution it is the picture drawn at twice the size.
 TEST(Win32Window, ChartIsTheJpegUnscaled) {
   WindowDriver driver;
   const Screenshot shot = CaptureClient(driver.Window());
   const int scale = ScaleOf(driver.Window());
-  const bool sharp = scale == 2 && FileExists(CAPCODE_RESOURCES_DIR "/chart@2x.jpg");
+  const bool sharp = scale == 2;
   const int side = sharp ? 600 : 300;
   (void)CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
   IWICImagingFactory* factory = nullptr;
@@ -250,10 +246,7 @@ TEST(Win32Window, ChartIsTheJpegUnscaled) {
                                  IID_IWICImagingFactory, reinterpret_cast<void**>(&factory))));
   const std::string file =
       std::string(CAPCODE_RESOURCES_DIR) + (sharp ? "/chart@2x.jpg" : "/chart.jpg");
-  std::wstring path(file.size(), L'\0');
-  path.resize(static_cast<std::size_t>(
-      MultiByteToWideChar(CP_UTF8, 0, file.c_str(), static_cast<int>(file.size()), path.data(),
-                          static_cast<int>(path.size()))));
+  const std::wstring path = Wide(file);
   IWICBitmapDecoder* decoder = nullptr;
   ASSERT_TRUE(SUCCEEDED(factory->CreateDecoderFromFilename(
       path.c_str(), nullptr, GENERIC_READ, WICDecodeMetadataCacheOnDemand, &decoder)));

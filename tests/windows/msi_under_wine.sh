@@ -3,10 +3,13 @@
 # run, then uninstalled, after which the prefix's files and the list of
 # installed products are as they were before.
 #
-#   msi_under_wine.sh WINE_RUN MSI_FILE   (with an X display in DISPLAY)
+#   msi_under_wine.sh WINE_RUN MSI_FILE WITH_WINDOW   (with an X display in DISPLAY)
+# WITH_WINDOW is 1 when the build has the window program, which the
+# installer must then hold, and 0 for a build of capcode-cli alone.
 set -u
 wine_run="$1"
 msi="$2"
+with_window="$3"
 
 work="$(mktemp -d)"
 installed=""
@@ -60,7 +63,7 @@ output="$("$wine_run" "C:\\Program Files\\capcode\\capcode-cli.exe" S4)" ||
 "$wine_run" reg query "$uninstall_key" /s 2>/dev/null | tr -d '\r' |
   grep -q 'DisplayName *REG_SZ *capcode$' || fail "capcode is not among the installed programs"
 
-if msiinfo export "$msi" File | grep -q '^capcode.exe'; then
+if [ "$with_window" = 1 ]; then
   [ -f "$folder/capcode.exe" ] || fail "capcode.exe was not installed"
   [ -n "$(start_menu_entries)" ] || fail "no Start-menu entry"
   # The installed window program, ended as a user's close would end it:

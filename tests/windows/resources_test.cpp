@@ -17,11 +17,14 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/case_name.hpp"
+#include "tests/support/wide.hpp"
 
 namespace capcode {
 namespace {
 
 CAPCODE_PRINT_ROWS_BY_NAME
+
+using test_support::Wide;
 
 std::vector<unsigned char> FileBytes(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
@@ -58,10 +61,9 @@ TEST(WindowsResources, ChartIsTheJpegFileByName) {
   const std::vector<unsigned char> file = FileBytes(CAPCODE_RESOURCES_DIR "/chart.jpg");
   ASSERT_GT(file.size(), 1000u);
   EXPECT_EQ(Resource(Program(), L"CHART.JPG", MAKEINTRESOURCEW(10)), file);  // RT_RCDATA
-#ifdef CAPCODE_CHART_2X
-  EXPECT_EQ(Resource(Program(), L"CHART@2X.JPG", MAKEINTRESOURCEW(10)),
-            FileBytes(CAPCODE_RESOURCES_DIR "/chart@2x.jpg"));
-#endif
+  const std::vector<unsigned char> sharp = FileBytes(CAPCODE_RESOURCES_DIR "/chart@2x.jpg");
+  ASSERT_GT(sharp.size(), 1000u);
+  EXPECT_EQ(Resource(Program(), L"CHART@2X.JPG", MAKEINTRESOURCEW(10)), sharp);
 }
 
 // The icon file's directory (ICONDIR) and the resource's (GRPICONDIR) hold
@@ -126,8 +128,6 @@ TEST(WindowsResources, ManifestMakesTheProcessPerMonitorDpiAware) {
 }
 
 #ifdef CAPCODE_PROGRAM_PATH
-std::wstring Wide(const char* text);
-
 // capcode.exe links the same resources as this test program, whose own are
 // checked against the files above.
 TEST(WindowsResources, CapcodeExeCarriesTheSameResources) {
@@ -139,7 +139,8 @@ TEST(WindowsResources, CapcodeExeCarriesTheSameResources) {
     const wchar_t* type;
   };
   for (const Named& resource :
-       {Named{L"CHART.JPG", MAKEINTRESOURCEW(10)}, Named{L"MAINICON", MAKEINTRESOURCEW(14)},
+       {Named{L"CHART.JPG", MAKEINTRESOURCEW(10)}, Named{L"CHART@2X.JPG", MAKEINTRESOURCEW(10)},
+        Named{L"MAINICON", MAKEINTRESOURCEW(14)},
         Named{MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24)}}) {
     const std::optional<std::vector<unsigned char>> theirs =
         Resource(program, resource.name, resource.type);
@@ -185,14 +186,6 @@ std::optional<Version> ReadVersion(const std::wstring& path) {
   version.fileVersion = text(L"FileVersion");
   version.originalName = text(L"OriginalFilename");
   return version;
-}
-
-std::wstring Wide(const char* text) {
-  std::wstring wide;
-  for (; *text != '\0'; ++text) {
-    wide.push_back(static_cast<wchar_t>(*text));
-  }
-  return wide;
 }
 
 struct ProgramVersion {
