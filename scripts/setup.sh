@@ -6,6 +6,8 @@ set -euo pipefail
 
 CAPCODE_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 CAPCODE_BUILD="${CAPCODE_BUILD:-$CAPCODE_ROOT/build}"
+# Where package.sh builds and writes the Debian package.
+CAPCODE_PACKAGE_BUILD="${CAPCODE_PACKAGE_BUILD:-$CAPCODE_ROOT/build-package}"
 
 capcode_as_root() {
   if [ "$(id -u)" -eq 0 ]; then
@@ -30,6 +32,37 @@ capcode_install_packages() {
     DEBIAN_FRONTEND=noninteractive capcode_as_root apt-get install -y -q \
       --no-install-recommends "${missing[@]}"
   fi
+}
+
+# Runs a command with a time limit, for steps that have none of their own
+# and could otherwise hang for ever:
+#   capcode_with_limit [--as-root] SECONDS COMMAND [ARGUMENT...]
+# timeout gives the command a process group of its own, so that at the limit
+# its TERM reaches every process the command started; with --as-root, sudo
+# runs timeout, whose signals then reach the root's processes too.  The
+# terminal's Ctrl-C reaches only this shell's group, so it is passed on.
+capcode_with_limit() {
+  local as_root=()
+  if [ "$1" = --as-root ]; then
+    shift
+    [ "$(id -u)" -eq 0 ] || as_root=(sudo)
+  fi
+  local limit="$1" pid status=0
+  shift
+  "${as_root[@]}" timeout "$limit" "$@" &
+  pid=$!
+  trap 'kill -INT "$pid" 2>/dev/null || true' INT
+  wait "$pid" || status=$?
+  # After an interrupt wait returns at once; the command is still ending.
+  while kill -0 "$pid" 2>/dev/null; do
+    status=0
+    wait "$pid" || status=$?
+  done
+  trap - INT
+  if [ "$status" -eq 124 ]; then
+    echo "setup: $* did not end within $limit s" >&2
+  fi
+  return "$status"
 }
 
 # Makes a locale available (the tests read the Hungarian decimal comma).
@@ -60,12 +93,14 @@ CAPCODE_RUN_PACKAGES=(
 )
 # The Windows build (scripts/windows.sh): the cross compiler, GoogleTest's
 # sources, the JSON headers capcode-cli.exe is built with, Wine with its
-# fonts, the installer tools, and for the window under Wine an X server.
+# fonts, the installer tools, the Hungarian locale's data, and for the window
+# under Wine an X server and xdotool (the installer test finds the installed
+# program's window).
 CAPCODE_WINDOWS_PACKAGES=(
   cmake ninja-build g++ nlohmann-json3-dev
   mingw-w64 g++-mingw-w64-x86-64-posix googletest
   wine wine64 fonts-wine msitools wixl
-  locales xvfb xauth xdotool x11-utils
+  locales xvfb xdotool
 )
 # Building the Debian package (scripts/package.sh): dpkg-shlibdeps and file.
 CAPCODE_PACKAGE_PACKAGES=(
@@ -75,8 +110,8 @@ CAPCODE_PACKAGE_PACKAGES=(
 CAPCODE_TEST_PACKAGES=(
   "${CAPCODE_PACKAGE_PACKAGES[@]}"
   "${CAPCODE_WINDOWS_PACKAGES[@]}"
-  libgtest-dev libgmock-dev libbenchmark-dev
-  locales xvfb xauth x11-utils xdotool libx11-dev libxdamage-dev openbox
+  libgtest-dev libbenchmark-dev
+  x11-utils libx11-dev libxdamage-dev openbox
   clang libclang-rt-14-dev clang-tidy valgrind
   mandoc groff-base bash-completion
   lintian desktop-file-utils appstream

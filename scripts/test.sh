@@ -36,14 +36,13 @@ capcode_build "$CAPCODE_ROOT/build-fuzz" -DCMAKE_CXX_COMPILER=clang++ -DCAPCODE_
   -DCAPCODE_SANITIZE=address,undefined
 
 sanitized_suite() {
-  cd "$CAPCODE_ROOT/build-sanitize" &&
-    ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1 \
-      LSAN_OPTIONS="suppressions=$CAPCODE_ROOT/tests/sanitizer/lsan.supp:print_suppressions=0" \
-      UBSAN_OPTIONS=print_stacktrace=1 \
-      ctest --output-on-failure --parallel "$jobs"
+  ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1 \
+    LSAN_OPTIONS="suppressions=$CAPCODE_ROOT/tests/sanitizer/lsan.supp:print_suppressions=0" \
+    UBSAN_OPTIONS=print_stacktrace=1 \
+    ctest --test-dir "$CAPCODE_ROOT/build-sanitize" --output-on-failure --parallel "$jobs"
 }
 fuzzing() {
-  cd "$CAPCODE_ROOT/build-fuzz" && ctest --output-on-failure
+  ctest --test-dir "$CAPCODE_ROOT/build-fuzz" --output-on-failure
 }
 benchmarks() {
   "$CAPCODE_BUILD/bench/capcode_core_bench" --benchmark_min_time=0.2 &&
@@ -57,15 +56,17 @@ benchmarks() {
 # warning (an override, with its reason, would go in packaging/debian/).
 debian_package() {
   "$CAPCODE_ROOT/scripts/package.sh" &&
-    lintian --fail-on error,warning --display-info "$CAPCODE_ROOT"/build-package/capcode_*_amd64.deb &&
+    lintian --fail-on error,warning --display-info "$CAPCODE_PACKAGE_BUILD"/capcode_*_amd64.deb &&
     echo "lintian: no errors, no warnings"
 }
+# mmdebstrap, apt and the build in the root have no time limit of their own;
+# at the limit fresh_root.sh still unmounts and removes its roots.
 fresh_root_run_command() {
-  capcode_as_root "$CAPCODE_ROOT/scripts/fresh_root.sh" run-command
+  capcode_with_limit --as-root 3600 "$CAPCODE_ROOT/scripts/fresh_root.sh" run-command
 }
 fresh_root_package() {
-  capcode_as_root "$CAPCODE_ROOT/scripts/fresh_root.sh" package \
-    "$(ls "$CAPCODE_ROOT"/build-package/capcode_*_amd64.deb)"
+  capcode_with_limit --as-root 3600 "$CAPCODE_ROOT/scripts/fresh_root.sh" package \
+    "$(ls "$CAPCODE_PACKAGE_BUILD"/capcode_*_amd64.deb)"
 }
 
 stage "test suite under AddressSanitizer and UndefinedBehaviorSanitizer" sanitized_suite
@@ -83,7 +84,6 @@ if [ "${#failed[@]}" -gt 0 ]; then
   printf 'FAILED: %s\n' "${failed[@]}"
 fi
 echo "==== test suite, valgrind and clang-tidy"
-cd "$CAPCODE_BUILD"
 suite=0
-ctest --output-on-failure --parallel "$jobs" || suite=$?
+ctest --test-dir "$CAPCODE_BUILD" --output-on-failure --parallel "$jobs" || suite=$?
 [ "$suite" -eq 0 ] && [ "${#failed[@]}" -eq 0 ]

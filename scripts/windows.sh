@@ -11,36 +11,15 @@ source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
 CAPCODE_WINDOWS_BUILD="${CAPCODE_WINDOWS_BUILD:-$CAPCODE_ROOT/build-windows}"
 
-# The window program needs the form layer's Win32 backend.
-capcode_windows_window() {
-  if [ -f "$CAPCODE_ROOT/forms/win32/CMakeLists.txt" ]; then echo ON; else echo OFF; fi
-}
-
 capcode_windows_build() {
   capcode_build "$CAPCODE_WINDOWS_BUILD" \
     -DCMAKE_TOOLCHAIN_FILE="$CAPCODE_ROOT/cmake/toolchain-mingw64.cmake" \
-    -DCMAKE_BUILD_TYPE=Release -DCAPCODE_WINDOW="$(capcode_windows_window)" -DCAPCODE_TESTS=ON \
+    -DCMAKE_BUILD_TYPE=Release -DCAPCODE_WINDOW=ON -DCAPCODE_TESTS=ON \
     -DCAPCODE_BENCHMARKS=ON
 }
 
-# Starts a private Xvfb (no window manager), large enough for the window at
-# twice the resolution, and exports its DISPLAY; its process id goes to
-# CAPCODE_XVFB_PID.
-capcode_start_xvfb() {
-  local fifo_dir number
-  fifo_dir="$(mktemp -d)"
-  mkfifo "$fifo_dir/display"
-  Xvfb -displayfd 3 -screen 0 2048x1536x24 -nolisten tcp 3>"$fifo_dir/display" \
-    </dev/null >/dev/null 2>&1 &
-  CAPCODE_XVFB_PID=$!
-  number="$(timeout 20 head -n 1 "$fifo_dir/display" || true)"
-  rm -rf "$fifo_dir"
-  if [ -z "$number" ]; then
-    echo "windows: Xvfb did not start" >&2
-    return 1
-  fi
-  export DISPLAY=":$number"
-}
+# capcode_start_xvfb, shared with the tests that start a display of their own.
+source "$CAPCODE_ROOT/tests/win32/xvfb.sh"
 
 # Runs a command (a function of this file too) between a persistent Wine
 # server's start and stop, on an X display of its own.  The server starts
@@ -52,13 +31,15 @@ capcode_with_wine_server() {
   (
     CAPCODE_XVFB_PID=""
     trap '"$wine_run" --stop-server; [ -z "$CAPCODE_XVFB_PID" ] || kill "$CAPCODE_XVFB_PID"' EXIT
-    capcode_start_xvfb && "$wine_run" --start-server && "$@"
+    # The server's start makes the prefix on first use (wineboot) and warms
+    # Wine up, all before CTest's time limits apply.
+    capcode_start_xvfb && capcode_with_limit 600 "$wine_run" --start-server && "$@"
   )
 }
 
 # The tests under Wine, each with a time limit that catches a hang.
 capcode_windows_ctest() {
-  cd "$CAPCODE_WINDOWS_BUILD" && ctest --output-on-failure --parallel "$(nproc)" --timeout 120
+  ctest --test-dir "$CAPCODE_WINDOWS_BUILD" --output-on-failure --parallel "$(nproc)" --timeout 120
 }
 
 capcode_windows_tests() {
@@ -73,12 +54,6 @@ capcode_windows_benchmark() {
   shift
   local program="$CAPCODE_WINDOWS_BUILD/window/capcode.exe"
   local floor="$CAPCODE_WINDOWS_BUILD/bench/capcode_bare_window.exe"
-  if [ ! -f "$program" ]; then
-    echo "capcode.exe is not built (the form layer has no Win32 backend here):" \
-      "capcode-cli.exe $(stat -c %s "$CAPCODE_WINDOWS_BUILD/cli/capcode-cli.exe") bytes," \
-      "the bare window $(stat -c %s "$floor") bytes"
-    return 0
-  fi
   capcode_with_wine_server capcode_windows_startup_bench "$linux_build" "$program" "$floor" "$@"
 }
 
