@@ -205,7 +205,8 @@ TEST(Install, PutsTheManualPageAndTheCompletionWhereTheyAreLookedFor) {
   const std::filesystem::path manual = prefix / "share/man/man1/capcode-cli.1";
   ASSERT_TRUE(std::filesystem::exists(manual));
   ExpectCleanManualPage(manual.string());
-  if (std::filesystem::exists(prefix / "bin/capcode")) {
+  if constexpr (CAPCODE_WITH_WINDOW != 0) {
+    EXPECT_TRUE(std::filesystem::exists(prefix / "bin/capcode"));
     EXPECT_TRUE(std::filesystem::exists(prefix / "share/man/man1/capcode.1"));
   }
 
