@@ -27,7 +27,7 @@ class Console {
   Console& operator=(const Console&) = delete;
 
   std::span<const std::string_view> Arguments() const { return arguments_; }
-  std::istream& In();
+  std::istream& In() { return *in_; }
   std::ostream& Out() { return *out_; }
   std::ostream& Err() { return *err_; }
 
@@ -38,6 +38,7 @@ class Console {
   std::unique_ptr<std::streambuf> errBuffer_;
   std::unique_ptr<std::ostream> ownOut_;
   std::unique_ptr<std::ostream> ownErr_;
+  std::istream* in_ = nullptr;
   std::ostream* out_ = nullptr;
   std::ostream* err_ = nullptr;
 };

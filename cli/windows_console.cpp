@@ -138,6 +138,7 @@ Console::Console(int /*argc*/, char** /*argv*/)
       errBuffer_(std::make_unique<StandardHandleBuffer>(STD_ERROR_HANDLE)),
       ownOut_(std::make_unique<std::ostream>(outBuffer_.get())),
       ownErr_(std::make_unique<std::ostream>(errBuffer_.get())),
+      in_(&std::cin),
       out_(ownOut_.get()),
       err_(ownErr_.get()) {
   ownErr_->setf(std::ios::unitbuf);
@@ -157,8 +158,6 @@ Console::Console(int /*argc*/, char** /*argv*/)
   }
   arguments_.assign(storage_.begin(), storage_.end());
 }
-
-std::istream& Console::In() { return std::cin; }
 
 Console::~Console() {
   ownOut_->flush();

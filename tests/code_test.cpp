@@ -54,7 +54,7 @@ TEST(CodePicofarads, IsTheChartDecimalTimesTenToTheDigit) {
     // "4.7" and digit 3 is 47 followed by two zeros: the decimal point moved
     // by text, not by arithmetic.
     const std::string decimal = kChartDecimals[i];
-    const std::string tenths = decimal.substr(0, 1) + decimal.substr(2, 1);
+    const std::string tenths{decimal[0], decimal[2]};
     for (const DigitRule& rule : DigitFactor) {
       const Code code{LetterCodes[i], rule.digit};
       const std::string expected =
