@@ -19,7 +19,7 @@ capcode_windows_build() {
 }
 
 # capcode_start_xvfb, shared with the tests that start a display of their own.
-source "$CAPCODE_ROOT/tests/win32/xvfb.sh"
+source "$CAPCODE_ROOT/tests/win32_window/xvfb.sh"
 
 # Runs a command (a function of this file too) between a persistent Wine
 # server's start and stop, on an X display of its own.  The server starts

@@ -7,7 +7,7 @@
 
 #include "tests/support/case_name.hpp"
 #include "tests/support/wide.hpp"
-#include "tests/win32/window_driver.hpp"
+#include "tests/win32_window/window_driver.hpp"
 
 namespace capcode::test_support {
 namespace {

@@ -10,7 +10,7 @@
 #include "forms/application.hpp"
 #include "tests/support/case_name.hpp"
 #include "tests/support/wide.hpp"
-#include "tests/win32/window_driver.hpp"
+#include "tests/win32_window/window_driver.hpp"
 
 namespace capcode::test_support {
 namespace {
