@@ -87,6 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "\\xc0\\xaf"},
         SequenceCase{"OverlongThreeBytes", "\xE0\x80\x80", Kind::Invalid, 0, 1, std::nullopt,
                      "\\xe0\\x80\\x80"},
+        SequenceCase{"OverlongCsi", "\xE0\x82\x9B", Kind::Invalid, 0, 1, std::nullopt,
+                     "\\xe0\\x82\\x9b"},
         SequenceCase{"OverlongFourBytes", "\xF0\x80\x80\xAF", Kind::Invalid, 0, 1, std::nullopt,
                      "\\xf0\\x80\\x80\\xaf"},
         SequenceCase{"Surrogate", "\xED\xA0\x80", Kind::Invalid, 0, 1, std::nullopt,
