@@ -14,6 +14,8 @@
 #include "decoding/code.hpp"
 #include "decoding/digit_factor.hpp"
 #include "decoding/letter_codes.hpp"
+#include "text/terminal.hpp"
+#include "text/utf8.hpp"
 
 #ifndef CAPCODE_VERSION
 #define CAPCODE_VERSION "unknown"
@@ -73,48 +75,6 @@ std::string CodeLetters() {
   return letters;
 }
 
-// The argument as it can be shown in one line of a message: printable ASCII
-// and valid-looking UTF-8 as they are, control characters and other bytes as
-// \xNN, so no byte of the argument can disturb the terminal.
-std::string Printable(std::string_view argument) {
-  std::string shown;
-  for (std::size_t i = 0; i < argument.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(argument[i]);
-    std::size_t length = 0;
-    if (byte >= 0x20 && byte < 0x7F && byte != '\\' && byte != '"') {
-      length = 1;
-    } else if (byte >= 0xC2 && byte <= 0xDF) {
-      // U+0080 to U+009F are control characters as well.
-      const bool c1 = byte == 0xC2 && i + 1 < argument.size() &&
-                      static_cast<unsigned char>(argument[i + 1]) < 0xA0;
-      length = c1 ? 0 : 2;
-    } else if (byte >= 0xE0 && byte <= 0xEF) {
-      length = 3;
-    } else if (byte >= 0xF0 && byte <= 0xF4) {
-      length = 4;
-    }
-    bool whole = length > 0 && i + length <= argument.size();
-    for (std::size_t k = 1; whole && k < length; ++k) {
-      whole = (static_cast<unsigned char>(argument[i + k]) & 0xC0) == 0x80;
-    }
-    if (whole) {
-      shown.append(argument.substr(i, length));
-      i += length - 1;
-      continue;
-    }
-    if (byte == '\\' || byte == '"') {
-      shown.push_back('\\');
-      shown.push_back(static_cast<char>(byte));
-      continue;
-    }
-    constexpr std::string_view hex = "0123456789abcdef";
-    shown.append("\\x");
-    shown.push_back(hex[byte >> 4]);
-    shown.push_back(hex[byte & 0x0F]);
-  }
-  return shown;
-}
-
 void Emit(std::ostream& stream, std::string_view line) {
   stream.write(line.data(), static_cast<std::streamsize>(line.size()));
 }
@@ -134,14 +94,10 @@ struct Item {
 // cut, without splitting a UTF-8 character, and its length added.
 std::string Quoted(const Item& item) {
   if (item.length <= kMaxItemBytes) {
-    return '"' + Printable(item.text) + '"';
+    return '"' + text::EscapeForTerminal(item.text) + '"';
   }
-  std::size_t cut = std::min(kShownBytes, item.text.size());
-  while (cut > 0 && (static_cast<unsigned char>(item.text[cut]) & 0xC0) == 0x80) {
-    --cut;
-  }
-  return '"' + Printable(item.text.substr(0, cut)) + "...\" (" + std::to_string(item.length) +
-         " bytes)";
+  return '"' + text::EscapeForTerminal(text::CutBetweenCharacters(item.text, kShownBytes)) +
+         "...\" (" + std::to_string(item.length) + " bytes)";
 }
 
 std::size_t CodeIndex(const Code& code) {
@@ -416,7 +372,8 @@ int Run(std::span<const std::string_view> arguments, const DecimalSeparator& sep
     } else if (argument == "--json") {
       json = true;
     } else if (IsOption(argument)) {
-      err << "capcode-cli: unknown option \"" << Printable(argument) << "\"\n" << kUsage;
+      err << "capcode-cli: unknown option \"" << text::EscapeForTerminal(argument) << "\"\n"
+          << kUsage;
       return kExitUsage;
     } else {
       anyItem = true;

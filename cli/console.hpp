@@ -4,8 +4,6 @@
 #include <memory>
 #include <ostream>
 #include <span>
-#include <streambuf>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -32,12 +30,12 @@ class Console {
   std::ostream& Err() { return *err_; }
 
  private:
-  std::vector<std::string> storage_;
+  // What one platform's console keeps besides the common parts (the
+  // arguments' text, and streams of its own): defined by console_posix.cpp
+  // or console_windows.cpp, whichever the build has.
+  struct Platform;
+  std::unique_ptr<Platform> platform_;
   std::vector<std::string_view> arguments_;
-  std::unique_ptr<std::streambuf> outBuffer_;
-  std::unique_ptr<std::streambuf> errBuffer_;
-  std::unique_ptr<std::ostream> ownOut_;
-  std::unique_ptr<std::ostream> ownErr_;
   std::istream* in_ = nullptr;
   std::ostream* out_ = nullptr;
   std::ostream* err_ = nullptr;

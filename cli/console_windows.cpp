@@ -10,39 +10,17 @@
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/console.hpp"
+#include "text/utf16.hpp"
+#include "text/utf8.hpp"
 
 namespace capcode::cli {
 namespace {
-
-std::string ToUtf8(std::wstring_view wide) {
-  if (wide.empty()) {
-    return {};
-  }
-  const int wideLength = static_cast<int>(wide.size());
-  const int length =
-      WideCharToMultiByte(CP_UTF8, 0, wide.data(), wideLength, nullptr, 0, nullptr, nullptr);
-  std::string text(static_cast<std::size_t>(length > 0 ? length : 0), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, wide.data(), wideLength, text.data(), length, nullptr, nullptr);
-  return text;
-}
-
-// How much of text is whole UTF-8 characters: a sequence cut off at the end
-// of the buffer waits for the rest of its bytes.
-std::size_t WholeCharacters(std::string_view text) {
-  for (std::size_t back = 1; back <= 4 && back <= text.size(); ++back) {
-    const auto byte = static_cast<unsigned char>(text[text.size() - back]);
-    if ((byte & 0xC0) == 0x80) {
-      continue;  // a continuation byte: look further back for the lead
-    }
-    const std::size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
-    return length > back ? text.size() - back : text.size();
-  }
-  return text.size();
-}
 
 // A stream buffer over one standard handle.  A console is written with
 // WriteConsoleW, so that the text shows right whatever the console's code
@@ -78,7 +56,8 @@ class StandardHandleBuffer : public std::streambuf {
   // at its end unless this is the last write.
   bool Flush(bool last) {
     const std::string_view pending(pbase(), static_cast<std::size_t>(pptr() - pbase()));
-    const std::size_t ready = console_ && !last ? WholeCharacters(pending) : pending.size();
+    const std::size_t ready =
+        console_ && !last ? text::WithoutCutOffEnd(pending).size() : pending.size();
     const bool ok =
         console_ ? WriteToConsole(pending.substr(0, ready)) : WriteBytes(pending.substr(0, ready));
     const std::size_t rest = pending.size() - ready;
@@ -101,18 +80,16 @@ class StandardHandleBuffer : public std::streambuf {
     return true;
   }
 
-  bool WriteToConsole(std::string_view text) {
-    if (text.empty()) {
+  bool WriteToConsole(std::string_view utf8) {
+    if (utf8.empty()) {
       return true;
     }
-    std::array<wchar_t, kBufferSize> wide{};
-    const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
-                                           wide.data(), static_cast<int>(wide.size()));
-    if (length <= 0) {
+    const std::wstring wide = text::Widen(utf8);
+    if (wide.empty()) {
       return false;
     }
     const wchar_t* next = wide.data();
-    auto left = static_cast<DWORD>(length);
+    auto left = static_cast<DWORD>(wide.size());
     while (left > 0) {
       DWORD written = 0;
       if (WriteConsoleW(handle_, next, left, &written, nullptr) == 0 || written == 0) {
@@ -124,7 +101,6 @@ class StandardHandleBuffer : public std::streambuf {
     return true;
   }
 
-  // A UTF-8 buffer never needs more UTF-16 units than it has bytes.
   static constexpr std::size_t kBufferSize = 4096;
   HANDLE handle_;
   bool console_ = false;
@@ -133,15 +109,22 @@ class StandardHandleBuffer : public std::streambuf {
 
 }  // namespace
 
+// The console's own output streams over the standard handles, and the
+// arguments read again from the UTF-16 command line.
+struct Console::Platform {
+  std::vector<std::string> arguments;
+  StandardHandleBuffer outBuffer{STD_OUTPUT_HANDLE};
+  StandardHandleBuffer errBuffer{STD_ERROR_HANDLE};
+  std::ostream out{&outBuffer};
+  std::ostream err{&errBuffer};
+};
+
 Console::Console(int /*argc*/, char** /*argv*/)
-    : outBuffer_(std::make_unique<StandardHandleBuffer>(STD_OUTPUT_HANDLE)),
-      errBuffer_(std::make_unique<StandardHandleBuffer>(STD_ERROR_HANDLE)),
-      ownOut_(std::make_unique<std::ostream>(outBuffer_.get())),
-      ownErr_(std::make_unique<std::ostream>(errBuffer_.get())),
+    : platform_(std::make_unique<Platform>()),
       in_(&std::cin),
-      out_(ownOut_.get()),
-      err_(ownErr_.get()) {
-  ownErr_->setf(std::ios::unitbuf);
+      out_(&platform_->out),
+      err_(&platform_->err) {
+  platform_->err.setf(std::ios::unitbuf);
   // Standard input is read in blocks rather than a byte at a time through
   // C stdio, and as its bytes: line ends are the reader's business, and a
   // Ctrl+Z byte in a file does not end it early.
@@ -152,16 +135,16 @@ Console::Console(int /*argc*/, char** /*argv*/)
   int count = 0;
   if (LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count)) {
     for (int i = 1; i < count; ++i) {
-      storage_.push_back(ToUtf8(wide[i]));
+      platform_->arguments.push_back(text::Narrow(wide[i]));
     }
     LocalFree(wide);
   }
-  arguments_.assign(storage_.begin(), storage_.end());
+  arguments_.assign(platform_->arguments.begin(), platform_->arguments.end());
 }
 
 Console::~Console() {
-  ownOut_->flush();
-  ownErr_->flush();
+  platform_->out.flush();
+  platform_->err.flush();
 }
 
 }  // namespace capcode::cli
