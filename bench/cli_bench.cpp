@@ -7,7 +7,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "cli/value.hpp"
+#include "decoding/marking_search.hpp"
+#include "decoding/value_reading.hpp"
 
 namespace {
 
@@ -22,7 +23,7 @@ constexpr std::array<const char*, 8> kNumbers = {
 void BM_ParseValue(benchmark::State& state) {
   std::size_t next = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(capcode::cli::ParseValue(kValues[next]));
+    benchmark::DoNotOptimize(capcode::ParseValue(kValues[next]));
     next = next + 1 == kValues.size() ? 0 : next + 1;
   }
 }
@@ -31,8 +32,8 @@ BENCHMARK(BM_ParseValue);
 void BM_ParseValueAndFindMarking(benchmark::State& state) {
   std::size_t next = 0;
   for (auto _ : state) {
-    const std::optional<capcode::cli::Picofarads> value = capcode::cli::ParseValue(kValues[next]);
-    benchmark::DoNotOptimize(capcode::cli::FindMarking(*value));
+    const std::optional<capcode::Picofarads> value = capcode::ParseValue(kValues[next]);
+    benchmark::DoNotOptimize(capcode::FindMarking(*value));
     next = next + 1 == kValues.size() ? 0 : next + 1;
   }
 }

@@ -9,11 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "cli/value.hpp"
 #include "cli/word_reader.hpp"
 #include "decoding/code.hpp"
 #include "decoding/digit_factor.hpp"
 #include "decoding/letter_codes.hpp"
+#include "decoding/marking_search.hpp"
+#include "decoding/picofarads.hpp"
+#include "decoding/value_reading.hpp"
 #include "text/terminal.hpp"
 #include "text/utf8.hpp"
 
@@ -59,6 +61,9 @@ constexpr std::string_view kUsage =
     "  2  an option, a code or a value was not understood\n"
     "  3  no marking stands for a value (the message names the nearest ones)\n"
     "When several apply, the lowest of 1, 2 and 3 is returned.\n";
+
+// A value is always kept whole, so that it is read as written.
+static_assert(kMaxItemBytes >= kMaxValueBytes);
 
 constexpr std::size_t kCodeCount = LetterCodes.size() * DigitFactor.size();
 // Of a word too long to be an item, this many bytes are shown.
@@ -134,9 +139,9 @@ class Session {
   }
 
   void FindValue(const Item& item) {
-    if (item.length > kMaxItemBytes) {
+    if (item.length > kMaxValueBytes) {
       Report(item, Quoted(item) + " is not a value: a value has at most " +
-                       std::to_string(kMaxItemBytes) + " characters");
+                       std::to_string(kMaxValueBytes) + " characters");
       Raise(kExitUsage);
       return;
     }

@@ -7,9 +7,11 @@
 #include <string>
 #include <string_view>
 
-#include "cli/value.hpp"
-
 namespace capcode::cli {
+
+// The longest item, a code or a value, that capcode-cli reads, in bytes.  A
+// longer word is already no code and no sensible value; it is only reported.
+inline constexpr std::size_t kMaxItemBytes = 64;
 
 // Splits a byte stream into words separated by ASCII whitespace (so CRLF
 // line ends need nothing special), reading it in chunks as it arrives: the

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string_view>
 
-#include "decoding/decimal_separator.hpp"
 #include "decoding/digit_factor.hpp"
+#include "platform/decimal_separator.hpp"
 
 TCodeForm* CodeForm = nullptr;
 
@@ -129,7 +129,7 @@ void TCodeForm::Connect() {
 }
 
 void TCodeForm::FormCreate(forms::TObject& /*sender*/) {
-  selection_.SetDecimalSeparator(capcode::UserDecimalSeparator());
+  selection_.SetDecimalSeparator(capcode::platform::UserDecimalSeparator());
   selection_.ClearSelection();
   DrawCapacitor();
 }
@@ -173,7 +173,7 @@ void TCodeForm::ClearClick(forms::TObject& /*sender*/) {
 void TCodeForm::ExitClick(forms::TObject& /*sender*/) { Close(); }
 
 void TCodeForm::RegionalSettingsChange(forms::TObject& /*sender*/) {
-  selection_.SetDecimalSeparator(capcode::UserDecimalSeparator());
+  selection_.SetDecimalSeparator(capcode::platform::UserDecimalSeparator());
 }
 
 void TCodeForm::ShowSelection() {

@@ -25,7 +25,7 @@ struct CliRun {
 };
 
 CliRun RunCli(std::vector<std::string_view> arguments,
-              DecimalSeparator separator = DecimalSeparator::FromSetting("."),
+              DecimalSeparator separator = DecimalSeparator("."),
               const std::string& input = "") {
   std::istringstream in(input);
   std::ostringstream out;
@@ -61,7 +61,7 @@ TEST(Cli, ValuePrintsTheMarkingATabAndItsLine) {
 
 TEST(Cli, ValueWithoutAMarkingNamesTheNearestOnes) {
   const CliRun run = RunCli({"--value", "4.75n", "4n7", "3 pF", "12 mF", "4,700"},
-                            DecimalSeparator::FromSetting(","));
+                            DecimalSeparator(","));
   EXPECT_EQ(run.status, 3);
   EXPECT_EQ(run.out, "S3\tÉrték: 4,70 nF \n");
   EXPECT_EQ(run.err,
@@ -86,7 +86,7 @@ TEST(Cli, AllListsEveryCodeInMenuOrder) {
 }
 
 TEST(Cli, UsesTheGivenSeparator) {
-  EXPECT_EQ(RunCli({"S4"}, DecimalSeparator::FromSetting(",")).out, "Érték: 47,00 nF \n");
+  EXPECT_EQ(RunCli({"S4"}, DecimalSeparator(",")).out, "Érték: 47,00 nF \n");
 }
 
 struct BadCode {
@@ -178,7 +178,7 @@ class CliExitStatus : public ::testing::TestWithParam<StatusCase> {};
 
 TEST_P(CliExitStatus, TellsWhatWentWrong) {
   const StatusCase& c = GetParam();
-  const CliRun run = RunCli(c.arguments, DecimalSeparator::FromSetting("."), c.input);
+  const CliRun run = RunCli(c.arguments, DecimalSeparator("."), c.input);
   EXPECT_EQ(run.status, c.status);
   if (*c.firstError == '\0') {
     EXPECT_EQ(run.err, "");

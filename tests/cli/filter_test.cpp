@@ -33,7 +33,7 @@ Filtered RunOn(std::streambuf& input, std::vector<std::string_view> arguments) {
   std::istream in(&input);
   std::ostringstream out;
   std::ostringstream err;
-  const int status = cli::Run(arguments, DecimalSeparator::FromSetting("."), in, out, err);
+  const int status = cli::Run(arguments, DecimalSeparator("."), in, out, err);
   return {status, out.str(), err.str()};
 }
 

@@ -49,7 +49,7 @@ void Apply(CodeSelection& selection, const Action& action) {
 class Sequence : public ::testing::TestWithParam<SequenceCase> {};
 
 TEST_P(Sequence, EndsInTheExpectedState) {
-  CodeSelection selection{DecimalSeparator::FromSetting(".")};
+  CodeSelection selection{DecimalSeparator(".")};
   for (const Action& action : GetParam().actions) {
     Apply(selection, action);
   }
@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CodeSelection, SeparatorChangeAppliesToTheNextDecode) {
   CodeSelection selection;
   EXPECT_EQ(selection.Separator().Text(), ".");
-  selection.SetDecimalSeparator(DecimalSeparator::FromSetting(","));
+  selection.SetDecimalSeparator(DecimalSeparator(","));
   selection.ChooseLetter('S');
   selection.ChooseDigit(4);
   EXPECT_EQ(selection.ResultText(), "Érték: 47,00 nF ");

@@ -18,8 +18,8 @@ namespace {
 
 CAPCODE_PRINT_ROWS_BY_NAME
 
-const DecimalSeparator kStop = DecimalSeparator::FromSetting(".");
-const DecimalSeparator kComma = DecimalSeparator::FromSetting(",");
+const DecimalSeparator kStop = DecimalSeparator(".");
+const DecimalSeparator kComma = DecimalSeparator(",");
 
 struct LineCase {
   const char* name;  // the code
@@ -59,7 +59,7 @@ TEST(ResultLine, CommaSeparatorStandsBetweenTheWholePartAndTheDecimals) {
 }
 
 TEST(ResultLine, MultiByteSeparatorIsWrittenWhole) {
-  const DecimalSeparator arabic = DecimalSeparator::FromSetting("\u066b");
+  const DecimalSeparator arabic = DecimalSeparator("\u066b");
   EXPECT_EQ(ResultLine(*ApplyDigit(4.7f, 4), arabic), "Érték: 47\u066b00 nF ");
 }
 

@@ -1,12 +1,13 @@
-#include "cli/value.hpp"
-
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "decoding/marking_search.hpp"
+#include "decoding/picofarads.hpp"
+#include "decoding/value_reading.hpp"
 #include "tests/support/case_name.hpp"
 
-namespace capcode::cli {
+namespace capcode {
 namespace {
 
 CAPCODE_PRINT_ROWS_BY_NAME
@@ -143,8 +144,8 @@ class ValueAsRead : public ::testing::TestWithParam<Shown> {};
 TEST_P(ValueAsRead, IsShownWithEveryDigitInTheLargestWholeUnit) {
   const std::optional<Picofarads> value = ParseValue(GetParam().text);
   ASSERT_TRUE(value);
-  EXPECT_EQ(FormatPicofarads(*value, DecimalSeparator::FromSetting(".")), GetParam().point);
-  EXPECT_EQ(FormatPicofarads(*value, DecimalSeparator::FromSetting(",")), GetParam().comma);
+  EXPECT_EQ(FormatPicofarads(*value, DecimalSeparator(".")), GetParam().point);
+  EXPECT_EQ(FormatPicofarads(*value, DecimalSeparator(",")), GetParam().comma);
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, ValueAsRead,
@@ -172,4 +173,4 @@ TEST(Picofarads, CompareByValueNotByDigits) {
 }
 
 }  // namespace
-}  // namespace capcode::cli
+}  // namespace capcode

@@ -21,10 +21,12 @@
 #include <vector>
 
 #include "cli/cli.hpp"
-#include "cli/value.hpp"
+#include "cli/word_reader.hpp"
 #include "decoding/code.hpp"
 #include "decoding/digit_factor.hpp"
 #include "decoding/letter_codes.hpp"
+#include "decoding/marking_search.hpp"
+#include "decoding/value_reading.hpp"
 #include "tests/support/chunked_input.hpp"
 
 namespace {
@@ -115,8 +117,8 @@ bool IsSoundJsonLine(const std::string& line) {
   if (const std::optional<capcode::Code> marked = capcode::ParseMarking(input)) {
     return marked->Text() == code->Text();
   }
-  const std::optional<capcode::cli::Picofarads> value = capcode::cli::ParseValue(input);
-  return value && *value == capcode::cli::Picofarads(capcode::CodePicofarads(*code));
+  const std::optional<capcode::Picofarads> value = capcode::ParseValue(input);
+  return value && *value == capcode::Picofarads(capcode::CodePicofarads(*code));
 }
 
 void CheckOutput(const Result& result) {
@@ -159,7 +161,7 @@ std::optional<Reading> ReadValue(const std::string& text) {
   static const std::regex pointed(
       "([0-9]*)(?:[.,]([0-9]*))?( *)(?:((?:p|P|n|N|u|U|\xC2\xB5|\xCE\xBC|m))[Ff]?|(F))?");
   static const std::regex lettered("([0-9]*)(p|P|n|N|u|U|\xC2\xB5|\xCE\xBC|m)([0-9]*)[Ff]?");
-  if (text.size() > capcode::cli::kMaxItemBytes) {
+  if (text.size() > capcode::kMaxValueBytes) {
     return std::nullopt;
   }
   std::smatch match;
@@ -199,14 +201,14 @@ std::optional<Reading> ReadValue(const std::string& text) {
 
 void CheckValue(const std::string& text) {
   const std::optional<Reading> reading = ReadValue(text);
-  const std::optional<capcode::cli::Picofarads> value = capcode::cli::ParseValue(text);
+  const std::optional<capcode::Picofarads> value = capcode::ParseValue(text);
   Require(reading.has_value() == value.has_value());
   if (!value) {
     return;
   }
   Require(value->Digits() == reading->digits);
   Require(value->IsZero() || value->Exponent() == reading->exponent);
-  const capcode::cli::MarkingMatch match = capcode::cli::FindMarking(*value);
+  const capcode::MarkingMatch match = capcode::FindMarking(*value);
   const Result run = RunOn({"--value", text});
   if (match.exact) {
     Require(run.status == 0);

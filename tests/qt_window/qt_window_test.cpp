@@ -335,7 +335,7 @@ TEST(MainWindow, EveryResultLineFitsItsLabel) {
     for (int digit = 1; digit <= 9; ++digit) {
       for (const char* separator : {".", ","}) {
         const QString line = QString::fromStdString(
-            DecodeLine({letter, digit}, DecimalSeparator::FromSetting(separator)));
+            DecodeLine({letter, digit}, DecimalSeparator(separator)));
         EXPECT_LE(metrics.horizontalAdvance(line), label->width()) << line.toStdString();
       }
     }

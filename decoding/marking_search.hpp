@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+
+#include "decoding/code.hpp"
+#include "decoding/picofarads.hpp"
+
+namespace capcode {
+
+// The code that stands for a capacitance, or the nearest codes below and
+// above it (either missing past the ends of the code range).
+struct MarkingMatch {
+  std::optional<Code> exact;
+  std::optional<Code> below;
+  std::optional<Code> above;
+};
+MarkingMatch FindMarking(const Picofarads& value);
+
+}  // namespace capcode
