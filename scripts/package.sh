@@ -2,9 +2,9 @@
 # Installs what is missing, builds capcode with Debian's build flags into
 # build-package/ (or the folder CAPCODE_PACKAGE_BUILD names), and writes the
 # Debian package there: build-package/capcode_<version>_amd64.deb.
-source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/lib/packages.sh"
 
-capcode_install_packages "${CAPCODE_PACKAGE_PACKAGES[@]}"
+capcode_install_packages run package
 folder="$CAPCODE_PACKAGE_BUILD"
 # A package of an earlier build must not outlive a failed one: later checks
 # would take it for this build's.

@@ -1,40 +1,59 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every check: the test suite
-# again under AddressSanitizer and UndefinedBehaviorSanitizer, a bounded fuzz
-# run of capcode-cli (arguments, values and standard input), the Windows
-# build with its tests under Wine, the Debian package built and linted, the
-# run command and the package each tried on a fresh Debian 12 system, the
-# benchmarks (figures only), and last the whole test suite with valgrind and
-# clang-tidy, ending with CTest's summary.
-source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+# Installs what is missing, builds, and runs every check, each as a stage of
+# its own: the test suite under AddressSanitizer and UndefinedBehaviorSanitizer,
+# a bounded fuzz run of capcode-cli (arguments, values and standard input),
+# the Windows build with its tests under Wine, the Debian package built and
+# linted, the run command and the package each tried on a fresh Debian 12
+# system, the benchmarks (figures only), and last the whole test suite with
+# valgrind and clang-tidy.  Ends with every stage's time and the stages that
+# failed.
+source "$(dirname "${BASH_SOURCE[0]}")/lib/packages.sh"
 source "$CAPCODE_ROOT/scripts/windows.sh"
 
-capcode_install_packages "${CAPCODE_TEST_PACKAGES[@]}"
-capcode_ensure_locale hu_HU.UTF-8 hu_HU UTF-8
+capcode_install_packages run package windows test
+capcode_ensure_test_locale
 
 jobs="$(nproc)"
 failed=()
+timings=()
+started=$SECONDS
+
+# stage NAME COMMAND [ARGUMENT...]: runs one stage, timed; its failure is
+# recorded and returned, and the stages after it still run.
 stage() {
-  local name="$1"
+  local name="$1" start=$SECONDS status=0
   shift
-  local start=$SECONDS
   echo
   echo "==== $name"
-  if ! "$@"; then
-    failed+=("$name")
-  fi
+  "$@" || status=$?
+  [ "$status" -eq 0 ] || failed+=("$name")
+  timings+=("$(printf '%6d s  %s' "$((SECONDS - start))" "$name")")
   echo "==== $name: $((SECONDS - start)) s"
+  return "$status"
 }
 
-echo "==== building"
-capcode_build "$CAPCODE_BUILD" -DCAPCODE_WINDOW=ON -DCAPCODE_TESTS=ON -DCAPCODE_GATES=ON \
-  -DCAPCODE_BENCHMARKS=ON
-capcode_build "$CAPCODE_ROOT/build-sanitize" -DCAPCODE_WINDOW=ON -DCAPCODE_TESTS=ON \
-  -DCAPCODE_GATES=OFF -DCAPCODE_BENCHMARKS=OFF -DCAPCODE_SANITIZE=address,undefined
-capcode_build "$CAPCODE_ROOT/build-fuzz" -DCMAKE_CXX_COMPILER=clang++ -DCAPCODE_FUZZ=ON \
-  -DCAPCODE_WINDOW=OFF -DCAPCODE_TESTS=OFF -DCAPCODE_BENCHMARKS=OFF \
-  -DCAPCODE_SANITIZE=address,undefined
+summary() {
+  echo
+  echo "==== stage times"
+  printf '%s\n' "${timings[@]}"
+  printf '%6d s  all\n' "$((SECONDS - started))"
+  if [ "${#failed[@]}" -gt 0 ]; then
+    printf 'FAILED: %s\n' "${failed[@]}"
+    return 1
+  fi
+}
 
+# Inside a stage a failing command does not end the shell: each step of a
+# stage is chained to the next with &&.
+builds() {
+  capcode_build "$CAPCODE_BUILD" -DCAPCODE_WINDOW=ON -DCAPCODE_TESTS=ON -DCAPCODE_GATES=ON \
+    -DCAPCODE_BENCHMARKS=ON &&
+    capcode_build "$CAPCODE_ROOT/build-sanitize" -DCAPCODE_WINDOW=ON -DCAPCODE_TESTS=ON \
+      -DCAPCODE_GATES=OFF -DCAPCODE_BENCHMARKS=OFF -DCAPCODE_SANITIZE=address,undefined &&
+    capcode_build "$CAPCODE_ROOT/build-fuzz" -DCMAKE_CXX_COMPILER=clang++ -DCAPCODE_FUZZ=ON \
+      -DCAPCODE_WINDOW=OFF -DCAPCODE_TESTS=OFF -DCAPCODE_BENCHMARKS=OFF \
+      -DCAPCODE_SANITIZE=address,undefined
+}
 sanitized_suite() {
   ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1 \
     LSAN_OPTIONS="suppressions=$CAPCODE_ROOT/tests/sanitizer/lsan.supp:print_suppressions=0" \
@@ -44,14 +63,6 @@ sanitized_suite() {
 fuzzing() {
   ctest --test-dir "$CAPCODE_ROOT/build-fuzz" --output-on-failure
 }
-benchmarks() {
-  "$CAPCODE_BUILD/bench/capcode_core_bench" --benchmark_min_time=0.2 &&
-    "$CAPCODE_BUILD/bench/capcode_cli_bench" --benchmark_min_time=0.2 &&
-    "$CAPCODE_BUILD/bench/capcode_filter_bench" --runs 5 &&
-    "$CAPCODE_BUILD/bench/capcode_startup_bench" --runs 20 &&
-    capcode_windows_benchmark "$CAPCODE_BUILD" --runs 20
-}
-
 # The package as Debian's tools judge it: lintian fails on any error or
 # warning (an override, with its reason, would go in packaging/debian/).
 debian_package() {
@@ -65,25 +76,33 @@ fresh_root_run_command() {
   capcode_with_limit --as-root 3600 "$CAPCODE_ROOT/scripts/fresh_root.sh" run-command
 }
 fresh_root_package() {
-  capcode_with_limit --as-root 3600 "$CAPCODE_ROOT/scripts/fresh_root.sh" package \
-    "$(ls "$CAPCODE_PACKAGE_BUILD"/capcode_*_amd64.deb)"
+  local package
+  package="$(ls "$CAPCODE_PACKAGE_BUILD"/capcode_*_amd64.deb)" &&
+    capcode_with_limit --as-root 3600 "$CAPCODE_ROOT/scripts/fresh_root.sh" package "$package"
+}
+benchmarks() {
+  "$CAPCODE_BUILD/bench/capcode_core_bench" --benchmark_min_time=0.2 &&
+    "$CAPCODE_BUILD/bench/capcode_cli_bench" --benchmark_min_time=0.2 &&
+    "$CAPCODE_BUILD/bench/capcode_filter_bench" --runs 5 &&
+    "$CAPCODE_BUILD/bench/capcode_startup_bench" --runs 20 &&
+    capcode_windows_benchmark "$CAPCODE_BUILD" --runs 20
+}
+main_suite() {
+  ctest --test-dir "$CAPCODE_BUILD" --output-on-failure --parallel "$jobs"
 }
 
-stage "test suite under AddressSanitizer and UndefinedBehaviorSanitizer" sanitized_suite
-stage "fuzzing capcode-cli" fuzzing
-stage "Windows build (mingw-w64) and its tests under Wine" capcode_windows_stage
-stage "Debian package: build and lintian" debian_package
-stage "fresh Debian 12 root: ./scripts/run.sh run first builds and, without a display, stops with one line" \
-  fresh_root_run_command
-stage "fresh Debian 12 root: the package installed with apt-get, used and removed without a trace" \
-  fresh_root_package
-stage "benchmarks (figures, not pass or fail)" benchmarks
-
-echo
-if [ "${#failed[@]}" -gt 0 ]; then
-  printf 'FAILED: %s\n' "${failed[@]}"
+if ! stage "building: the main build, the sanitized build and the fuzzer" builds; then
+  summary
+  exit 1
 fi
-echo "==== test suite, valgrind and clang-tidy"
-suite=0
-ctest --test-dir "$CAPCODE_BUILD" --output-on-failure --parallel "$jobs" || suite=$?
-[ "$suite" -eq 0 ] && [ "${#failed[@]}" -eq 0 ]
+stage "test suite under AddressSanitizer and UndefinedBehaviorSanitizer" sanitized_suite || true
+stage "fuzzing capcode-cli" fuzzing || true
+stage "Windows build (mingw-w64) and its tests under Wine" capcode_windows_stage || true
+stage "Debian package: build and lintian" debian_package || true
+stage "fresh Debian 12 root: ./scripts/run.sh run first builds and, without a display, stops with one line" \
+  fresh_root_run_command || true
+stage "fresh Debian 12 root: the package installed with apt-get, used and removed without a trace" \
+  fresh_root_package || true
+stage "benchmarks (figures, not pass or fail)" benchmarks || true
+stage "test suite, valgrind and clang-tidy" main_suite || true
+summary

@@ -7,9 +7,7 @@
 #   ./scripts/windows.sh test     the same, then the tests under Wine
 #
 # test.sh sources this file for capcode_windows_stage.
-source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
-
-CAPCODE_WINDOWS_BUILD="${CAPCODE_WINDOWS_BUILD:-$CAPCODE_ROOT/build-windows}"
+source "$(dirname "${BASH_SOURCE[0]}")/lib/packages.sh"
 
 capcode_windows_build() {
   capcode_build "$CAPCODE_WINDOWS_BUILD" \
@@ -69,10 +67,10 @@ capcode_windows_stage() {
 }
 
 if [ "${BASH_SOURCE[0]}" = "$0" ]; then
-  capcode_install_packages "${CAPCODE_WINDOWS_PACKAGES[@]}"
+  capcode_install_packages windows
   case "${1:-}" in
     test)
-      capcode_ensure_locale hu_HU.UTF-8 hu_HU UTF-8
+      capcode_ensure_test_locale
       capcode_windows_stage
       ;;
     "")
