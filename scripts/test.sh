@@ -8,7 +8,6 @@
 # valgrind and clang-tidy.  Ends with every stage's time and the stages that
 # failed.
 source "$(dirname "${BASH_SOURCE[0]}")/lib/packages.sh"
-source "$CAPCODE_ROOT/scripts/windows.sh"
 
 capcode_install_packages run package windows test
 capcode_ensure_test_locale
@@ -63,6 +62,9 @@ sanitized_suite() {
 fuzzing() {
   ctest --test-dir "$CAPCODE_ROOT/build-fuzz" --output-on-failure
 }
+windows_build_and_tests() {
+  "$CAPCODE_ROOT/scripts/windows.sh" test
+}
 # The package as Debian's tools judge it: lintian fails on any error or
 # warning (an override, with its reason, would go in packaging/debian/).
 debian_package() {
@@ -85,7 +87,7 @@ benchmarks() {
     "$CAPCODE_BUILD/bench/capcode_cli_bench" --benchmark_min_time=0.2 &&
     "$CAPCODE_BUILD/bench/capcode_filter_bench" --runs 5 &&
     "$CAPCODE_BUILD/bench/capcode_startup_bench" --runs 20 &&
-    capcode_windows_benchmark "$CAPCODE_BUILD" --runs 20
+    "$CAPCODE_ROOT/scripts/windows.sh" benchmark --runs 20
 }
 main_suite() {
   ctest --test-dir "$CAPCODE_BUILD" --output-on-failure --parallel "$jobs"
@@ -97,7 +99,7 @@ if ! stage "building: the main build, the sanitized build and the fuzzer" builds
 fi
 stage "test suite under AddressSanitizer and UndefinedBehaviorSanitizer" sanitized_suite || true
 stage "fuzzing capcode-cli" fuzzing || true
-stage "Windows build (mingw-w64) and its tests under Wine" capcode_windows_stage || true
+stage "Windows build (mingw-w64) and its tests under Wine" windows_build_and_tests || true
 stage "Debian package: build and lintian" debian_package || true
 stage "fresh Debian 12 root: ./scripts/run.sh run first builds and, without a display, stops with one line" \
   fresh_root_run_command || true

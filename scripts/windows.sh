@@ -1,30 +1,37 @@
 #!/usr/bin/env bash
 # The Windows build: capcode.exe and capcode-cli.exe cross-compiled with
-# mingw-w64 into build-windows/, with the portable zip and the .msi
-# installer beside them, and their tests under Wine.
+# mingw-w64 into build-windows/ (or the folder CAPCODE_WINDOWS_BUILD names),
+# with the portable zip and the .msi installer beside them.
 #
-#   ./scripts/windows.sh          install what is missing, build, pack
-#   ./scripts/windows.sh test     the same, then the tests under Wine
-#
-# test.sh sources this file for capcode_windows_stage.
+#   ./scripts/windows.sh build       install what is missing, build, pack
+#   ./scripts/windows.sh test        the same, then the tests under Wine
+#   ./scripts/windows.sh benchmark [OPTION...]
+#                                    the same build, then capcode.exe's
+#                                    start-up against a bare Win32 window
+#                                    under Wine, measured by the Linux build's
+#                                    start-up benchmark (build/, or the folder
+#                                    CAPCODE_BUILD names), with its options
 source "$(dirname "${BASH_SOURCE[0]}")/lib/packages.sh"
+source "$CAPCODE_ROOT/tests/win32_window/xvfb.sh"
 
-capcode_windows_build() {
+usage() {
+  echo "usage: $0 build | test | benchmark [--runs N]" >&2
+  exit 2
+}
+
+windows_build() {
   capcode_build "$CAPCODE_WINDOWS_BUILD" \
     -DCMAKE_TOOLCHAIN_FILE="$CAPCODE_ROOT/cmake/toolchain-mingw64.cmake" \
     -DCMAKE_BUILD_TYPE=Release -DCAPCODE_WINDOW=ON -DCAPCODE_TESTS=ON \
     -DCAPCODE_BENCHMARKS=ON
 }
 
-# capcode_start_xvfb, shared with the tests that start a display of their own.
-source "$CAPCODE_ROOT/tests/win32_window/xvfb.sh"
-
-# Runs a command (a function of this file too) between a persistent Wine
-# server's start and stop, on an X display of its own.  The server starts
-# with the display already there: Wine's desktop process takes the display
-# it first sees, and every window needs it.  And CTest would otherwise wait
-# for the output pipes that Wine's background processes inherit.
-capcode_with_wine_server() {
+# Runs a command between a persistent Wine server's start and stop, on an X
+# display of its own.  The server starts with the display already there:
+# Wine's desktop process takes the display it first sees, and every window
+# needs it.  And CTest would otherwise wait for the output pipes that Wine's
+# background processes inherit.
+with_wine_server() {
   local wine_run="$CAPCODE_WINDOWS_BUILD/wine-run"
   (
     CAPCODE_XVFB_PID=""
@@ -36,50 +43,49 @@ capcode_with_wine_server() {
 }
 
 # The tests under Wine, each with a time limit that catches a hang.
-capcode_windows_ctest() {
+windows_ctest() {
   ctest --test-dir "$CAPCODE_WINDOWS_BUILD" --output-on-failure --parallel "$(nproc)" --timeout 120
 }
 
-capcode_windows_tests() {
-  capcode_with_wine_server capcode_windows_ctest
+# The start-up figures of capcode.exe against the bare Win32 window; only
+# figures, never pass or fail.
+windows_startup_bench() {
+  local bench="$CAPCODE_BUILD/bench/capcode_startup_bench"
+  if [ ! -x "$bench" ]; then
+    echo "windows.sh: no $bench; build the Linux benchmarks first" \
+      "(./scripts/test.sh does, or -DCAPCODE_BENCHMARKS=ON in $CAPCODE_BUILD)" >&2
+    return 1
+  fi
+  with_wine_server on_the_display "$bench" --wine "$CAPCODE_WINDOWS_BUILD/wine-run" \
+    --program "$CAPCODE_WINDOWS_BUILD/window/capcode.exe" \
+    --floor "$CAPCODE_WINDOWS_BUILD/bench/capcode_bare_window.exe" "$@"
 }
 
-# Start-up of capcode.exe against the bare Win32 window under Wine, on the
-# Linux build's start-up benchmark (figures only): capcode_windows_benchmark
-# LINUX_BUILD [BENCHMARK OPTION...]
-capcode_windows_benchmark() {
-  local linux_build="$1"
-  shift
-  local program="$CAPCODE_WINDOWS_BUILD/window/capcode.exe"
-  local floor="$CAPCODE_WINDOWS_BUILD/bench/capcode_bare_window.exe"
-  capcode_with_wine_server capcode_windows_startup_bench "$linux_build" "$program" "$floor" "$@"
+# on_the_display COMMAND [ARGUMENT...]: the command, told the display that
+# with_wine_server started (it is known only once the server runs).
+on_the_display() {
+  "$@" --display "$DISPLAY"
 }
 
-capcode_windows_startup_bench() {
-  local linux_build="$1" program="$2" floor="$3"
-  shift 3
-  "$linux_build/bench/capcode_startup_bench" --wine "$CAPCODE_WINDOWS_BUILD/wine-run" \
-    --program "$program" --floor "$floor" --display "$DISPLAY" "$@"
-}
-
-capcode_windows_stage() {
-  capcode_windows_build && capcode_windows_tests
-}
-
-if [ "${BASH_SOURCE[0]}" = "$0" ]; then
-  capcode_install_packages windows
-  case "${1:-}" in
-    test)
-      capcode_ensure_test_locale
-      capcode_windows_stage
-      ;;
-    "")
-      capcode_windows_build
-      echo "capcode for Windows: $CAPCODE_WINDOWS_BUILD/packaging/windows/"
-      ;;
-    *)
-      echo "usage: $0 [test]" >&2
-      exit 2
-      ;;
-  esac
-fi
+[ $# -ge 1 ] || usage
+command="$1"
+shift
+case "$command" in
+  build | test | benchmark) ;;
+  *) usage ;;
+esac
+[ "$command" = benchmark ] || [ $# -eq 0 ] || usage
+capcode_install_packages windows
+windows_build
+case "$command" in
+  build)
+    echo "capcode for Windows: $CAPCODE_WINDOWS_BUILD/packaging/windows/"
+    ;;
+  test)
+    capcode_ensure_test_locale
+    with_wine_server windows_ctest
+    ;;
+  benchmark)
+    windows_startup_bench "$@"
+    ;;
+esac
