@@ -12,7 +12,7 @@
 #                                    start-up benchmark (build/, or the folder
 #                                    CAPCODE_BUILD names), with its options
 source "$(dirname "${BASH_SOURCE[0]}")/lib/packages.sh"
-source "$CAPCODE_ROOT/tests/win32_window/xvfb.sh"
+source "$CAPCODE_ROOT/scripts/lib/xvfb.sh"
 
 usage() {
   echo "usage: $0 build | test | benchmark [--runs N]" >&2

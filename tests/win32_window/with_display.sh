@@ -6,7 +6,7 @@ set -eu
 if [ -n "${DISPLAY:-}" ]; then
   exec "$@"
 fi
-. "$(dirname "$0")/xvfb.sh"
+. "$(dirname "$0")/../../scripts/lib/xvfb.sh"
 CAPCODE_XVFB_PID=""
 trap '[ -z "$CAPCODE_XVFB_PID" ] || { kill "$CAPCODE_XVFB_PID" 2>/dev/null; wait "$CAPCODE_XVFB_PID" 2>/dev/null || true; }' EXIT
 capcode_start_xvfb || exit 1

@@ -1,10 +1,11 @@
+# shellcheck shell=sh
 # capcode_start_xvfb: starts a private Xvfb (no window manager), large enough
 # for the window at twice the resolution, and exports its DISPLAY; its process
 # id goes to CAPCODE_XVFB_PID.  Returns 1, with no server left running, when
 # no display number comes within 20 s.
 #
-# Plain POSIX sh: sourced by with_display.sh (sh) and by scripts/windows.sh
-# (bash, under set -euo pipefail).
+# Plain POSIX sh: sourced by scripts/windows.sh (bash, under set -euo
+# pipefail) and by the Win32 tests' with_display.sh (sh).
 capcode_start_xvfb() {
   capcode_xvfb_fifo="$(mktemp -d)" || return 1
   if ! mkfifo "$capcode_xvfb_fifo/display"; then
