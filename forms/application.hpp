@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "forms/form.hpp"
+#include "forms/native.hpp"
 
 namespace forms {
 
@@ -42,8 +43,7 @@ class TApplication {
 
   int& argc_;
   char** argv_;
-  struct Toolkit;
-  std::unique_ptr<Toolkit> toolkit_;
+  backend::Owned<backend::ApplicationImpl> native_;  // from Initialize on
   std::vector<std::unique_ptr<TForm>> forms_;
 };
 

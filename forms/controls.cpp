@@ -1,5 +1,7 @@
 #include "forms/controls.hpp"
 
+#include "forms/backend/contract.hpp"
+
 namespace forms {
 
 std::string SharpPictureName(std::string_view resource) {
@@ -11,27 +13,88 @@ std::string SharpPictureName(std::string_view resource) {
   return std::string(resource.substr(0, dot)) + "@2x" + std::string(resource.substr(dot));
 }
 
+// ---- TControl
+
+TControl::TControl(TForm& owner, std::string name) : TObject(std::move(name)), owner_(owner) {}
+
+TControl::~TControl() = default;
+
+void TControl::Attach(backend::Owned<backend::ControlImpl> native) { native_ = std::move(native); }
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+  backend::SetControlBounds(*native_, {left, top, width, height});
+}
+
+int TControl::Left() const { return backend::ControlBounds(*native_).left; }
+int TControl::Top() const { return backend::ControlBounds(*native_).top; }
+int TControl::Width() const { return backend::ControlBounds(*native_).width; }
+int TControl::Height() const { return backend::ControlBounds(*native_).height; }
+
+// ---- TLabel
+
+TLabel::TLabel(TForm& owner, std::string name) : TControl(owner, std::move(name)) {
+  Attach(backend::CreateLabel(*this));
+}
+
+void TLabel::SetCaption(const std::string& caption) {
+  caption_ = caption;
+  backend::LabelCaptionChanged(Native(), *this);
+}
+
+void TLabel::SetFont(const TFont& font) {
+  font_ = font;
+  backend::LabelFontChanged(Native(), *this);
+}
+
+void TLabel::SetColor(TColor color) {
+  color_ = color;
+  backend::LabelColorChanged(Native(), *this);
+}
+
+void TLabel::SetTransparent(bool transparent) {
+  transparent_ = transparent;
+  backend::LabelTransparencyChanged(Native(), *this);
+}
+
+void TLabel::SetAutoSize(bool autoSize) {
+  autoSize_ = autoSize;
+  backend::LabelAutoSizeChanged(Native(), *this);
+}
+
+// ---- TCanvas and TImage
+
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
-  image_.EnsureBitmap();
+  backend::ControlImpl& native = image_.Native();
+  backend::EnsureBitmap(native);
   const int width = x2 - x1;
   const int height = y2 - y1;
   if (width <= 0 || height <= 0) {
     return;
   }
-  image_.FillBitmap(x1, y1, width, height, Brush.Color);
-  image_.FillBitmap(x1, y1, width, 1, Pen.Color);
-  image_.FillBitmap(x1, y2 - 1, width, 1, Pen.Color);
-  image_.FillBitmap(x1, y1, 1, height, Pen.Color);
-  image_.FillBitmap(x2 - 1, y1, 1, height, Pen.Color);
-  image_.BitmapChanged();
+  backend::FillBitmap(native, {x1, y1, width, height}, Brush.Color);
+  backend::FillBitmap(native, {x1, y1, width, 1}, Pen.Color);
+  backend::FillBitmap(native, {x1, y2 - 1, width, 1}, Pen.Color);
+  backend::FillBitmap(native, {x1, y1, 1, height}, Pen.Color);
+  backend::FillBitmap(native, {x2 - 1, y1, 1, height}, Pen.Color);
+  backend::BitmapChanged(native);
 }
+
+TImage::TImage(TForm& owner, std::string name) : TControl(owner, std::move(name)) {
+  Attach(backend::CreateImage(*this));
+}
+
+TImage::~TImage() = default;
 
 TCanvas& TImage::Canvas() {
   if (!canvas_) {
     canvas_.reset(new TCanvas(*this));
   }
-  EnsureBitmap();
+  backend::EnsureBitmap(Native());
   return *canvas_;
+}
+
+void TImage::LoadPictureFromResource(const std::string& resource) {
+  backend::LoadPicture(Native(), resource);
 }
 
 }  // namespace forms

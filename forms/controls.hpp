@@ -1,12 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "forms/colors.hpp"
 #include "forms/font.hpp"
 #include "forms/form.hpp"
+#include "forms/native.hpp"
 #include "forms/object.hpp"
 
 namespace forms {
@@ -22,17 +24,20 @@ class TControl : public TObject {
   int Top() const;
   int Width() const;
   int Height() const;
+  TForm& Owner() const { return owner_; }
 
-  // The window system's side of the control; each backend defines it.
-  struct Impl;
+  // The window system's side of the control, for the backend.
+  backend::ControlImpl& Native() const { return *native_; }
 
  protected:
-  TControl(std::string name, std::unique_ptr<Impl> impl);
-  Impl& Native() const { return *impl_; }
-  static TForm::Impl& FormOf(TForm& owner) { return *owner.impl_; }
+  TControl(TForm& owner, std::string name);
+  // Takes the window system's side, made once the control's settings have
+  // their first values.
+  void Attach(backend::Owned<backend::ControlImpl> native);
 
  private:
-  std::unique_ptr<Impl> impl_;
+  TForm& owner_;
+  backend::Owned<backend::ControlImpl> native_;
 };
 
 // One line of text drawn from the top-left corner of its box.
@@ -41,13 +46,26 @@ class TLabel : public TControl {
   TLabel(TForm& owner, std::string name);
 
   void SetCaption(const std::string& caption);
-  std::string Caption() const;
+  const std::string& Caption() const { return caption_; }
   void SetFont(const TFont& font);
+  // Its own font once one is set, else its form's.
+  const TFont& Font() const { return font_ ? *font_ : Owner().Font(); }
+  bool HasOwnFont() const { return font_.has_value(); }
   // The background colour, used while the label is not transparent.
   void SetColor(TColor color);
+  TColor Color() const { return color_; }
   void SetTransparent(bool transparent);
+  bool Transparent() const { return transparent_; }
   // With automatic sizing on, the box follows the text, keeping left and top.
   void SetAutoSize(bool autoSize);
+  bool AutoSize() const { return autoSize_; }
+
+ private:
+  std::string caption_;
+  std::optional<TFont> font_;
+  TColor color_ = clBtnFace;
+  bool transparent_ = false;
+  bool autoSize_ = true;
 };
 
 struct TPen {
@@ -97,13 +115,6 @@ class TImage : public TControl {
   void LoadPictureFromResource(const std::string& resource);
 
  private:
-  friend class TCanvas;
-  // The backend's part of the canvas: the bitmap exists, an area of it takes
-  // one colour (resolved now, for system colours), and the control repaints.
-  void EnsureBitmap();
-  void FillBitmap(int left, int top, int width, int height, TColor color);
-  void BitmapChanged();
-
   std::unique_ptr<TCanvas> canvas_;
 };
 

@@ -3,8 +3,14 @@
 #include <stdexcept>
 
 #include "forms/access_keys.hpp"
+#include "forms/backend/contract.hpp"
 
 namespace forms {
+
+TMenuItem::TMenuItem(std::string name, std::string caption, TMenuItem* parent, TMainMenu& menu)
+    : TObject(std::move(name)), caption_(std::move(caption)), parent_(parent), menu_(menu) {}
+
+TMenuItem::~TMenuItem() = default;
 
 TMenuItem& TMenuItem::Add(std::string name, std::string caption) {
   if (parent_ != nullptr && !IsBarItem()) {
@@ -12,18 +18,23 @@ TMenuItem& TMenuItem::Add(std::string name, std::string caption) {
   }
   items_.push_back(
       std::unique_ptr<TMenuItem>(new TMenuItem(std::move(name), std::move(caption), this, menu_)));
-  items_.back()->CreateNative();
-  return *items_.back();
+  TMenuItem& item = *items_.back();
+  item.native_ = backend::CreateMenuItem(item);
+  return item;
 }
 
 void TMenuItem::SetCaption(std::string caption) {
   caption_ = std::move(caption);
-  CaptionChanged();
+  if (native_) {
+    backend::MenuItemCaptionChanged(*native_, *this);
+  }
 }
 
 void TMenuItem::SetEnabled(bool enabled) {
   enabled_ = enabled;
-  EnabledChanged();
+  if (native_) {
+    backend::MenuItemEnabledChanged(*native_, *this);
+  }
 }
 
 void TMenuItem::Click() {
@@ -45,5 +56,12 @@ void TMenuItem::AssignAccessKeys() {
     }
   }
 }
+
+TMainMenu::TMainMenu(TForm& /*owner*/, std::string name)
+    : TObject(std::move(name)),
+      native_(backend::CreateMenuBar(*this)),
+      root_(new TMenuItem(Name(), std::string(), nullptr, *this)) {}
+
+TMainMenu::~TMainMenu() = default;
 
 }  // namespace forms

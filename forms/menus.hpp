@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/native.hpp"
 #include "forms/object.hpp"
 
 namespace forms {
@@ -31,6 +32,7 @@ class TMenuItem : public TObject {
   // The item whose list holds this one; the bar's items have the menu's root.
   TMenuItem* Parent() const { return parent_; }
   bool IsBarItem() const { return parent_ != nullptr && parent_->parent_ == nullptr; }
+  TMainMenu& Menu() const { return menu_; }
 
   std::size_t Count() const { return items_.size(); }
   TMenuItem& Item(std::size_t index) { return *items_.at(index); }
@@ -42,18 +44,13 @@ class TMenuItem : public TObject {
   // call it each time the list is about to open.
   void AssignAccessKeys();
 
-  // The window system's side of the item; each backend defines it.
-  struct Impl;
+  // The window system's side of the item, for the backend; the menu's root
+  // (the bar itself) has none.
+  backend::MenuItemImpl& Native() const { return *native_; }
 
  private:
   friend class TMainMenu;
-  friend class TForm;
   TMenuItem(std::string name, std::string caption, TMenuItem* parent, TMainMenu& menu);
-  // The backend's part: the item appears in its bar or list, and follows
-  // changes of its caption and state.
-  void CreateNative();
-  void CaptionChanged();
-  void EnabledChanged();
 
   std::string caption_;
   bool enabled_ = true;
@@ -61,7 +58,7 @@ class TMenuItem : public TObject {
   TMainMenu& menu_;
   std::vector<std::unique_ptr<TMenuItem>> items_;
   TNotifyEvent onClick_;
-  std::unique_ptr<Impl> impl_;
+  backend::Owned<backend::MenuItemImpl> native_;
 };
 
 // The menu bar of a form; Items() holds the bar's items.
@@ -74,13 +71,12 @@ class TMainMenu : public TObject {
   // Gives the bar's items their access keys.
   void AssignBarAccessKeys() { root_->AssignAccessKeys(); }
 
-  // The window system's side of the menu bar; each backend defines it.
-  struct Impl;
+  // The window system's side of the menu bar, for the backend.
+  backend::MenuBarImpl& Native() const { return *native_; }
 
  private:
-  friend class TMenuItem;
-  friend class TForm;
-  std::unique_ptr<Impl> impl_;
+  // The items go before the bar that shows them.
+  backend::Owned<backend::MenuBarImpl> native_;
   std::unique_ptr<TMenuItem> root_;
 };
 

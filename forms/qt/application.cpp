@@ -1,5 +1,3 @@
-#include "forms/application.hpp"
-
 #include <QApplication>
 #include <QIcon>
 #include <QWidget>
@@ -11,7 +9,7 @@
 #include "forms/qt/private.hpp"
 #include "forms/qt/x11.hpp"
 
-namespace forms {
+namespace forms::backend {
 namespace {
 
 std::string ProgramName(char** argv) {
@@ -48,25 +46,13 @@ void StartupMessageHandler(QtMsgType type, const QMessageLogContext& /*context*/
 
 }  // namespace
 
-struct TApplication::Toolkit {
-  std::unique_ptr<QApplication> application;
-};
+void Release::operator()(ApplicationImpl* impl) const { delete impl; }
 
-TApplication::TApplication(int& argc, char** argv)
-    : argc_(argc), argv_(argv), toolkit_(std::make_unique<Toolkit>()) {}
-
-TApplication::~TApplication() {
-  forms_.clear();
-  toolkit_.reset();
-}
-
-void TApplication::Initialize() {
-  if (toolkit_->application) {
-    return;
-  }
-  g_programName = ProgramName(argv_);
+Owned<ApplicationImpl> OpenWindowSystem(int& argc, char** argv) {
+  Owned<ApplicationImpl> native(new ApplicationImpl);
+  g_programName = ProgramName(argv);
   QtMessageHandler previous = qInstallMessageHandler(StartupMessageHandler);
-  toolkit_->application = std::make_unique<QApplication>(argc_, argv_);
+  native->application = std::make_unique<QApplication>(argc, argv);
   qInstallMessageHandler(previous);
   g_firstWarning.clear();
 
@@ -79,14 +65,11 @@ void TApplication::Initialize() {
   if (const QIcon icon(QStringLiteral(":/icon.png")); !icon.isNull()) {
     QApplication::setWindowIcon(icon);
   }
+  return native;
 }
 
-int TApplication::Run() {
-  TForm* main = MainForm();
-  if (main == nullptr) {
-    return 0;
-  }
-  QWidget* window = main->impl_->window;
+int RunEventLoop(ApplicationImpl& /*application*/, TForm& main) {
+  QWidget* window = main.Native().window;
   window->setWindowIconText(QApplication::applicationName());
   x11::SetClassicIconName(*window->windowHandle(), QApplication::applicationName());
   // Start commands on X11 and Wayland ask for no show state: the window
@@ -95,4 +78,4 @@ int TApplication::Run() {
   return QApplication::exec();
 }
 
-}  // namespace forms
+}  // namespace forms::backend

@@ -1,5 +1,3 @@
-#include "forms/controls.hpp"
-
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -10,10 +8,11 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "forms/qt/private.hpp"
 
-namespace forms {
+namespace forms::backend {
 
 QColor ToQColor(TColor color) {
   switch (color.system) {
@@ -38,44 +37,42 @@ QFont ToQFont(const TFont& font) {
 
 namespace {
 
-std::unique_ptr<TControl::Impl> Wrap(QWidget* widget) {
-  return std::make_unique<TControl::Impl>(TControl::Impl{widget});
+// The control's widget takes its name and shows with the form.
+Owned<ControlImpl> Wrap(QWidget* widget, const TControl& control) {
+  widget->setObjectName(ToQString(control.Name()));
+  widget->show();
+  return Owned<ControlImpl>(new ControlImpl{widget});
 }
 
-QLabel* LabelOf(const TControl::Impl& impl) { return static_cast<QLabel*>(impl.widget); }
+QLabel* LabelOf(const ControlImpl& native) { return static_cast<QLabel*>(native.widget); }
 
-ImageSurface* SurfaceOf(const TControl::Impl& impl) {
-  return static_cast<ImageSurface*>(impl.widget);
+ImageSurface* SurfaceOf(const ControlImpl& native) {
+  return static_cast<ImageSurface*>(native.widget);
 }
 
-void FitToText(const TControl::Impl& impl) {
-  if (impl.autoSize) {
-    impl.widget->resize(impl.widget->sizeHint());
+void FitToText(const ControlImpl& native, const TLabel& label) {
+  if (label.AutoSize()) {
+    native.widget->resize(native.widget->sizeHint());
   }
 }
 
 }  // namespace
 
-// ---- TControl
+// ---- Every control
 
-TControl::TControl(std::string name, std::unique_ptr<Impl> impl)
-    : TObject(std::move(name)), impl_(std::move(impl)) {
-  impl_->widget->setObjectName(ToQString(Name()));
-  impl_->widget->show();
+// The widgets belong to the form's client area and go with it.
+void Release::operator()(ControlImpl* impl) const { delete impl; }
+
+void SetControlBounds(ControlImpl& native, Box bounds) {
+  native.widget->setGeometry(bounds.left, bounds.top, bounds.width, bounds.height);
 }
 
-TControl::~TControl() = default;
-
-void TControl::SetBounds(int left, int top, int width, int height) {
-  impl_->widget->setGeometry(left, top, width, height);
+Box ControlBounds(const ControlImpl& native) {
+  const QWidget& widget = *native.widget;
+  return {widget.x(), widget.y(), widget.width(), widget.height()};
 }
 
-int TControl::Left() const { return impl_->widget->x(); }
-int TControl::Top() const { return impl_->widget->y(); }
-int TControl::Width() const { return impl_->widget->width(); }
-int TControl::Height() const { return impl_->widget->height(); }
-
-// ---- TLabel
+// ---- Labels
 
 namespace {
 
@@ -91,42 +88,37 @@ QLabel* NewLabel(QWidget* parent) {
 
 }  // namespace
 
-TLabel::TLabel(TForm& owner, std::string name)
-    : TControl(std::move(name), Wrap(NewLabel(FormOf(owner).client))) {}
-
-void TLabel::SetCaption(const std::string& caption) {
-  LabelOf(Native())->setText(ToQString(caption));
-  FitToText(Native());
+Owned<ControlImpl> CreateLabel(TLabel& label) {
+  return Wrap(NewLabel(label.Owner().Native().client), label);
 }
 
-std::string TLabel::Caption() const { return FromQString(LabelOf(Native())->text()); }
+void LabelCaptionChanged(ControlImpl& native, const TLabel& label) {
+  LabelOf(native)->setText(ToQString(label.Caption()));
+  FitToText(native, label);
+}
 
-void TLabel::SetFont(const TFont& font) {
-  QWidget* widget = Native().widget;
-  widget->setFont(ToQFont(font));
+void LabelFontChanged(ControlImpl& native, const TLabel& label) {
+  QWidget* widget = native.widget;
+  widget->setFont(ToQFont(label.Font()));
   QPalette palette = widget->palette();
-  palette.setColor(QPalette::WindowText, ToQColor(font.color));
+  palette.setColor(QPalette::WindowText, ToQColor(label.Font().color));
   widget->setPalette(palette);
-  FitToText(Native());
+  FitToText(native, label);
 }
 
-void TLabel::SetColor(TColor color) {
-  QWidget* widget = Native().widget;
+void LabelColorChanged(ControlImpl& native, const TLabel& label) {
+  QWidget* widget = native.widget;
   QPalette palette = widget->palette();
-  palette.setColor(QPalette::Window, ToQColor(color));
+  palette.setColor(QPalette::Window, ToQColor(label.Color()));
   widget->setPalette(palette);
-  widget->setAutoFillBackground(!Native().transparent);
+  widget->setAutoFillBackground(!label.Transparent());
 }
 
-void TLabel::SetTransparent(bool transparent) {
-  Native().transparent = transparent;
-  Native().widget->setAutoFillBackground(!transparent);
+void LabelTransparencyChanged(ControlImpl& native, const TLabel& label) {
+  native.widget->setAutoFillBackground(!label.Transparent());
 }
 
-void TLabel::SetAutoSize(bool autoSize) {
-  Native().autoSize = autoSize;
-  FitToText(Native());
-}
+void LabelAutoSizeChanged(ControlImpl& native, const TLabel& label) { FitToText(native, label); }
 
 // ---- TImage
 
@@ -164,77 +156,73 @@ void ImageSurface::Fill(const QRect& area, const QColor& colour) {
   }
 }
 
-void ImageSurface::SetResource(const QString& resource, const QString& sharpResource) {
-  resource_ = resource;
-  sharpResource_ = sharpResource;
-  picture_ = QImage();
-  decoded_ = false;
-  sharp_ = QImage();
-  sharpDecoded_ = false;
+void ImageSurface::SetResource(const std::string& resource) {
+  picture_.Load(resource);
   scaled_ = QImage();
   update();
 }
 
-const QImage& ImageSurface::SharpPicture() {
-  if (!sharpDecoded_) {
-    // Once only, like the picture itself.
-    sharpDecoded_ = true;
-    if (QFile::exists(sharpResource_)) {
-      sharp_ = QImageReader(sharpResource_).read();
-      sharp_.setDevicePixelRatio(2);
-    }
+namespace {
+
+// A picture from the program's Qt resources; pictures at twice the
+// resolution say so, so that they are drawn at half their pixel size.
+std::optional<QImage> DecodeResource(const std::string& name, int pixelsPerLayoutPixel) {
+  const QString path = QStringLiteral(":/") + ToQString(name);
+  if (!QFile::exists(path)) {
+    return std::nullopt;
   }
-  return sharp_;
+  QImage picture = QImageReader(path).read();
+  if (picture.isNull()) {
+    return std::nullopt;
+  }
+  picture.setDevicePixelRatio(pixelsPerLayoutPixel);
+  return picture;
 }
 
-const QImage& ImageSurface::Picture(double ratio) {
-  if (ratio <= 1 || SharpPicture().isNull()) {
-    if (!decoded_) {
-      // Once only: a picture that does not decode stays empty.
-      picture_ = QImageReader(resource_).read();
-      decoded_ = true;
-    }
-    return picture_;
-  }
-  if (ratio == sharp_.devicePixelRatio()) {
-    return sharp_;
+}  // namespace
+
+const QImage* ImageSurface::Picture(double ratio) {
+  const auto chosen = picture_.For(ratio > 1, DecodeResource);
+  if (!chosen.sharp || ratio == chosen.picture->devicePixelRatio()) {
+    return chosen.picture;
   }
   // At other ratios the sharp picture is brought to the screen's
   // resolution, once for each ratio.
   if (ratio != scaled_.devicePixelRatio()) {
-    const QSize logical = sharp_.deviceIndependentSize().toSize();
-    scaled_ = sharp_.scaled(DeviceEdge(logical.width(), ratio), DeviceEdge(logical.height(), ratio),
-                            Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage& sharp = *chosen.picture;
+    const QSize logical = sharp.deviceIndependentSize().toSize();
+    scaled_ = sharp.scaled(DeviceEdge(logical.width(), ratio), DeviceEdge(logical.height(), ratio),
+                           Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     scaled_.setDevicePixelRatio(ratio);
   }
-  return scaled_;
+  return &scaled_;
 }
 
 void ImageSurface::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
-  if (!resource_.isEmpty()) {
-    painter.drawImage(QPoint(0, 0), Picture(devicePixelRatioF()));
+  if (!picture_.Empty()) {
+    if (const QImage* picture = Picture(devicePixelRatioF())) {
+      painter.drawImage(QPoint(0, 0), *picture);
+    }
   } else if (!bitmap_.isNull()) {
     painter.drawImage(QPoint(0, 0), bitmap_);
   }
 }
 
-TImage::TImage(TForm& owner, std::string name)
-    : TControl(std::move(name), Wrap(new ImageSurface(FormOf(owner).client))) {}
-
-TImage::~TImage() = default;
-
-void TImage::EnsureBitmap() { SurfaceOf(Native())->Bitmap(); }
-
-void TImage::FillBitmap(int left, int top, int width, int height, TColor color) {
-  SurfaceOf(Native())->Fill(QRect(left, top, width, height), ToQColor(color));
+Owned<ControlImpl> CreateImage(TImage& image) {
+  return Wrap(new ImageSurface(image.Owner().Native().client), image);
 }
 
-void TImage::BitmapChanged() { SurfaceOf(Native())->update(); }
+void EnsureBitmap(ControlImpl& native) { SurfaceOf(native)->Bitmap(); }
 
-void TImage::LoadPictureFromResource(const std::string& resource) {
-  SurfaceOf(Native())->SetResource(QStringLiteral(":/") + ToQString(resource),
-                                   QStringLiteral(":/") + ToQString(SharpPictureName(resource)));
+void FillBitmap(ControlImpl& native, Box area, TColor color) {
+  SurfaceOf(native)->Fill(QRect(area.left, area.top, area.width, area.height), ToQColor(color));
 }
 
-}  // namespace forms
+void BitmapChanged(ControlImpl& native) { SurfaceOf(native)->update(); }
+
+void LoadPicture(ControlImpl& native, const std::string& resource) {
+  SurfaceOf(native)->SetResource(resource);
+}
+
+}  // namespace forms::backend

@@ -1,5 +1,3 @@
-#include "forms/form.hpp"
-
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMenuBar>
@@ -13,7 +11,7 @@
 #include "forms/placement.hpp"
 #include "forms/qt/private.hpp"
 
-namespace forms {
+namespace forms::backend {
 
 void FormWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
@@ -26,11 +24,11 @@ void FormWindow::showEvent(QShowEvent* event) {
 void FormWindow::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
   if (event->type() == QEvent::LocaleChange) {
-    form_.RegionalSettingsChanged();
+    form_.form.RegionalSettingsChanged();
   }
 }
 
-TForm::Impl::Impl(TForm& owner) : form(owner), window(new FormWindow(*this)) {
+FormImpl::FormImpl(TForm& owner) : form(owner), window(new FormWindow(*this)) {
   client = new QWidget(window);
   client->setObjectName(QStringLiteral("client"));
   client->setAutoFillBackground(true);
@@ -41,6 +39,8 @@ TForm::Impl::Impl(TForm& owner) : form(owner), window(new FormWindow(*this)) {
   window->CreateNative();
   frameQuestion = x11::AskForFrame(*window->windowHandle());
 }
+
+FormImpl::~FormImpl() { delete window; }
 
 namespace {
 
@@ -57,8 +57,8 @@ int Rounded(double value) { return static_cast<int>(std::lround(value)); }
 // manager's frame is known before the window is mapped where it tells (X11
 // managers that answer a frame request); elsewhere there is none yet.  The
 // sums are made in device pixels, the unit of the frame and the desktop.
-void TForm::Impl::FirstShown() {
-  if (form.position_ != TPosition::poDesktopCenter || window->isMaximized() ||
+void FormImpl::FirstShown() {
+  if (form.Position() != TPosition::poDesktopCenter || window->isMaximized() ||
       window->isMinimized()) {
     return;
   }
@@ -81,42 +81,41 @@ void TForm::Impl::FirstShown() {
                       client.width(), client.height());
 }
 
-TForm::TForm(std::string name) : TObject(std::move(name)), impl_(std::make_unique<Impl>(*this)) {
-  impl_->window->setObjectName(ToQString(Name()));
+void Release::operator()(FormImpl* impl) const { delete impl; }
+
+Owned<FormImpl> CreateFormWindow(TForm& form) {
+  Owned<FormImpl> native(new FormImpl(form));
+  native->window->setObjectName(ToQString(form.Name()));
+  return native;
 }
 
-TForm::~TForm() { delete impl_->window; }
-
-void TForm::SetCaption(const std::string& caption) {
-  impl_->window->setWindowTitle(ToQString(caption));
+void FormCaptionChanged(FormImpl& native, const TForm& form) {
+  native.window->setWindowTitle(ToQString(form.Caption()));
 }
 
-std::string TForm::Caption() const { return FromQString(impl_->window->windowTitle()); }
-
-void TForm::ApplyClientSize() {
-  QMainWindow* window = impl_->window;
-  const int barHeight =
-      window->menuWidget() != nullptr ? window->menuWidget()->heightForWidth(clientWidth_) : 0;
-  window->resize(clientWidth_, clientHeight_ + std::max(barHeight, 0));
+void ApplyClientSize(FormImpl& native, const TForm& form) {
+  QMainWindow* window = native.window;
+  const int barHeight = window->menuWidget() != nullptr
+                            ? window->menuWidget()->heightForWidth(form.ClientWidth())
+                            : 0;
+  window->resize(form.ClientWidth(), form.ClientHeight() + std::max(barHeight, 0));
 }
 
-void TForm::SetColor(TColor color) {
-  color_ = color;
-  QPalette palette = impl_->client->palette();
-  palette.setColor(QPalette::Window, ToQColor(color));
-  impl_->client->setPalette(palette);
+void FormColorChanged(FormImpl& native, const TForm& form) {
+  QPalette palette = native.client->palette();
+  palette.setColor(QPalette::Window, ToQColor(form.Color()));
+  native.client->setPalette(palette);
 }
 
-void TForm::SetFont(const TFont& font) {
-  font_ = font;
-  impl_->client->setFont(ToQFont(font));
-  QPalette palette = impl_->client->palette();
-  palette.setColor(QPalette::WindowText, ToQColor(font.color));
-  impl_->client->setPalette(palette);
+void FormFontChanged(FormImpl& native, const TForm& form) {
+  native.client->setFont(ToQFont(form.Font()));
+  QPalette palette = native.client->palette();
+  palette.setColor(QPalette::WindowText, ToQColor(form.Font().color));
+  native.client->setPalette(palette);
 }
 
-void TForm::AttachMenu() { impl_->window->setMenuBar(menu_->impl_->bar); }
+void AttachMenu(FormImpl& native, TMainMenu& menu) { native.window->setMenuBar(menu.Native().bar); }
 
-void TForm::Close() { impl_->window->close(); }
+void CloseForm(FormImpl& native) { native.window->close(); }
 
-}  // namespace forms
+}  // namespace forms::backend

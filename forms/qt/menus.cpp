@@ -1,5 +1,3 @@
-#include "forms/menus.hpp"
-
 #include <QAction>
 #include <QApplication>
 #include <QFocusEvent>
@@ -11,7 +9,7 @@
 
 #include "forms/qt/private.hpp"
 
-namespace forms {
+namespace forms::backend {
 namespace {
 
 // A digit typed on the keypad with NumLock on; with NumLock off the same
@@ -105,64 +103,58 @@ bool MenuBar::ClickWatch::eventFilter(QObject* watched, QEvent* event) {
   return false;
 }
 
-TMenuItem::TMenuItem(std::string name, std::string caption, TMenuItem* parent, TMainMenu& menu)
-    : TObject(std::move(name)),
-      caption_(std::move(caption)),
-      parent_(parent),
-      menu_(menu),
-      impl_(std::make_unique<Impl>()) {}
+void Release::operator()(MenuItemImpl* impl) const { delete impl; }
 
-TMenuItem::~TMenuItem() = default;
-
-void TMenuItem::CreateNative() {
-  MenuBar* bar = menu_.impl_->bar;
-  if (IsBarItem()) {
+Owned<MenuItemImpl> CreateMenuItem(TMenuItem& item) {
+  Owned<MenuItemImpl> native(new MenuItemImpl);
+  MenuBar* bar = item.Menu().Native().bar;
+  if (item.IsBarItem()) {
     // A bar item opens a list, and its list gets its keys each time it is
     // about to open.
-    impl_->list = new MenuList(bar);
-    impl_->list->setTitle(ToQString(caption_));
-    impl_->list->setObjectName(ToQString(Name()));
-    impl_->action = bar->addMenu(impl_->list);
-    QObject::connect(impl_->list, &QMenu::aboutToShow, impl_->list, [this] { AssignAccessKeys(); });
+    native->list = new MenuList(bar);
+    native->list->setTitle(ToQString(item.Caption()));
+    native->list->setObjectName(ToQString(item.Name()));
+    native->action = bar->addMenu(native->list);
+    QObject::connect(native->list, &QMenu::aboutToShow, native->list,
+                     [&item] { item.AssignAccessKeys(); });
   } else {
-    QMenu* list = parent_->impl_->list;
-    if (IsSeparator()) {
-      impl_->action = list->addSeparator();
+    QMenu* list = item.Parent()->Native().list;
+    if (item.IsSeparator()) {
+      native->action = list->addSeparator();
     } else {
-      impl_->action = list->addAction(ToQString(caption_));
-      QObject::connect(impl_->action, &QAction::triggered, impl_->action, [this] { Click(); });
+      native->action = list->addAction(ToQString(item.Caption()));
+      QObject::connect(native->action, &QAction::triggered, native->action,
+                       [&item] { item.Click(); });
     }
   }
-  impl_->action->setObjectName(ToQString(Name()));
+  native->action->setObjectName(ToQString(item.Name()));
+  return native;
 }
 
-void TMenuItem::CaptionChanged() {
-  if (impl_->action != nullptr) {
-    impl_->action->setText(ToQString(caption_));
+void MenuItemCaptionChanged(MenuItemImpl& native, const TMenuItem& item) {
+  native.action->setText(ToQString(item.Caption()));
+}
+
+void MenuItemEnabledChanged(MenuItemImpl& native, const TMenuItem& item) {
+  native.action->setEnabled(item.Enabled());
+}
+
+void Release::operator()(MenuBarImpl* impl) const { delete impl; }
+
+// The bar stays in the window even where the desktop offers a global menu.
+MenuBarImpl::MenuBarImpl() : bar(new MenuBar) { bar->setNativeMenuBar(false); }
+
+// The bar belongs to the form once it is set as its menu.
+MenuBarImpl::~MenuBarImpl() {
+  if (bar->parent() == nullptr) {
+    delete bar;
   }
 }
 
-void TMenuItem::EnabledChanged() {
-  if (impl_->action != nullptr) {
-    impl_->action->setEnabled(enabled_);
-  }
+Owned<MenuBarImpl> CreateMenuBar(TMainMenu& menu) {
+  Owned<MenuBarImpl> native(new MenuBarImpl);
+  native->bar->setObjectName(ToQString(menu.Name()));
+  return native;
 }
 
-TMainMenu::TMainMenu(TForm& /*owner*/, std::string name)
-    : TObject(std::move(name)), impl_(std::make_unique<Impl>()) {
-  impl_->bar = new MenuBar;
-  impl_->bar->setObjectName(ToQString(Name()));
-  // The bar stays in the window even where the desktop offers a global menu.
-  impl_->bar->setNativeMenuBar(false);
-  root_.reset(new TMenuItem(Name(), std::string(), nullptr, *this));
-}
-
-TMainMenu::~TMainMenu() {
-  // Items go first; the bar belongs to the form once it is set as its menu.
-  root_.reset();
-  if (impl_->bar->parent() == nullptr) {
-    delete impl_->bar;
-  }
-}
-
-}  // namespace forms
+}  // namespace forms::backend

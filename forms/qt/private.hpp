@@ -3,6 +3,7 @@
 // The Qt side of the form layer's classes, and conversions between the
 // layer's types and Qt's; seen only by the Qt backend.
 
+#include <QApplication>
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -11,8 +12,11 @@
 #include <QMenuBar>
 #include <QString>
 #include <QWidget>
+#include <memory>
 #include <string>
 
+#include "forms/backend/contract.hpp"
+#include "forms/backend/resource_picture.hpp"
 #include "forms/colors.hpp"
 #include "forms/controls.hpp"
 #include "forms/font.hpp"
@@ -24,7 +28,7 @@ class QAction;
 class QKeyEvent;
 class QStyleOptionMenuItem;
 
-namespace forms {
+namespace forms::backend {
 
 QColor ToQColor(TColor color);
 QFont ToQFont(const TFont& font);
@@ -32,10 +36,14 @@ QFont ToQFont(const TFont& font);
 inline QString ToQString(const std::string& text) { return QString::fromStdString(text); }
 inline std::string FromQString(const QString& text) { return text.toStdString(); }
 
+struct ApplicationImpl {
+  std::unique_ptr<QApplication> application;
+};
+
 // The Qt window behind a form, passing the window system's events on.
 class FormWindow : public QMainWindow {
  public:
-  explicit FormWindow(TForm::Impl& form) : form_(form) {}
+  explicit FormWindow(FormImpl& form) : form_(form) {}
   // Makes the window system's window now rather than at the first show.
   void CreateNative() { create(); }
 
@@ -44,15 +52,17 @@ class FormWindow : public QMainWindow {
   void changeEvent(QEvent* event) override;
 
  private:
-  TForm::Impl& form_;
+  FormImpl& form_;
   bool shown_ = false;
 };
 
-struct TForm::Impl {
-  explicit Impl(TForm& owner);
+struct FormImpl {
+  explicit FormImpl(TForm& owner);
+  ~FormImpl();
+  FormImpl(const FormImpl&) = delete;
+  FormImpl& operator=(const FormImpl&) = delete;
   // Centres the window, where the form asks for it, at the first show.
   void FirstShown();
-  void RegionalSettingsChanged() { form.RegionalSettingsChanged(); }
 
   TForm& form;
   FormWindow* window;                // owned here; deleted with the form
@@ -99,13 +109,18 @@ class MenuBar : public QMenuBar {
   ClickWatch clickWatch_;
 };
 
-struct TMenuItem::Impl {
+struct MenuItemImpl {
   QAction* action = nullptr;  // the item as it appears in its bar or list
   MenuList* list = nullptr;   // for bar items: the list they open
 };
 
-struct TMainMenu::Impl {
-  MenuBar* bar = nullptr;  // owned by the form once it is set as its menu
+struct MenuBarImpl {
+  MenuBarImpl();
+  ~MenuBarImpl();
+  MenuBarImpl(const MenuBarImpl&) = delete;
+  MenuBarImpl& operator=(const MenuBarImpl&) = delete;
+
+  MenuBar* bar;  // owned by the form once it is set as its menu
 };
 
 // The widget behind a TImage: a bitmap drawn through the canvas, or a stored
@@ -120,31 +135,24 @@ class ImageSurface : public QWidget {
   QImage& Bitmap();
   // Fills an area given in the control's pixels with one colour.
   void Fill(const QRect& area, const QColor& colour);
-  void SetResource(const QString& resource, const QString& sharpResource);
+  void SetResource(const std::string& resource);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
   // The picture to draw at this device-pixel ratio: above 1 the sharp one
-  // where there is one, else the picture itself (enlarged when drawn).
-  const QImage& Picture(double ratio);
-  const QImage& SharpPicture();
+  // where there is one, else the picture itself (enlarged when drawn);
+  // nothing when neither decodes.
+  const QImage* Picture(double ratio);
 
   QImage bitmap_;
-  QString resource_;
-  QString sharpResource_;
-  QImage picture_;
-  bool decoded_ = false;
-  QImage sharp_;  // the twice-as-sharp picture, decoded at the first need
-  bool sharpDecoded_ = false;
+  ResourcePicture<QImage> picture_;
   QImage scaled_;  // the sharp picture at the last ratio other than 2
 };
 
-struct TControl::Impl {
+struct ControlImpl {
   QWidget* widget;  // owned by the form's client area
-  bool transparent = false;
-  bool autoSize = true;
 };
 
-}  // namespace forms
+}  // namespace forms::backend

@@ -1,11 +1,9 @@
-#include "forms/application.hpp"
-
 #include <string>
 
 #include "forms/placement.hpp"
 #include "forms/win32/private.hpp"
 
-namespace forms {
+namespace forms::backend {
 namespace {
 
 std::string ExecutablePath() {
@@ -106,40 +104,27 @@ int StartupShowCommand() {
 
 }  // namespace
 
-struct TApplication::Toolkit {
-  bool initialized = false;
-};
-
-TApplication::TApplication(int& argc, char** argv)
-    : argc_(argc), argv_(argv), toolkit_(std::make_unique<Toolkit>()) {}
-
-TApplication::~TApplication() {
-  forms_.clear();
-  if (Application().owner != nullptr) {
-    DestroyWindow(Application().owner);
-    Application().owner = nullptr;
-  }
-  toolkit_.reset();
-}
-
-void TApplication::Initialize() {
-  if (toolkit_->initialized) {
-    return;
-  }
-  toolkit_->initialized = true;
-  (void)argc_;
-  (void)argv_;
+ApplicationImpl::ApplicationImpl() {
   Application().icon = LoadProgramIcon(GetSystemMetrics(SM_CXICON));
   Application().smallIcon = LoadProgramIcon(GetSystemMetrics(SM_CXSMICON));
   Application().owner = CreateOwnerWindow(Widen(TaskbarText(ExecutablePath())));
 }
 
-int TApplication::Run() {
-  TForm* main = MainForm();
-  if (main == nullptr) {
-    return 0;
+ApplicationImpl::~ApplicationImpl() {
+  if (Application().owner != nullptr) {
+    DestroyWindow(Application().owner);
+    Application().owner = nullptr;
   }
-  TForm::Impl& form = *main->impl_;
+}
+
+void Release::operator()(ApplicationImpl* impl) const { delete impl; }
+
+Owned<ApplicationImpl> OpenWindowSystem(int& /*argc*/, char** /*argv*/) {
+  return Owned<ApplicationImpl>(new ApplicationImpl);
+}
+
+int RunEventLoop(ApplicationImpl& /*application*/, TForm& main) {
+  FormImpl& form = main.Native();
   Application().main = form.window;
   const int show = StartupShowCommand();
   form.centre = show == SW_SHOWNORMAL;
@@ -175,4 +160,4 @@ int TApplication::Run() {
   return status;
 }
 
-}  // namespace forms
+}  // namespace forms::backend

@@ -1,43 +1,43 @@
-#include "forms/controls.hpp"
-
 #include <algorithm>
 #include <cwctype>
+#include <optional>
 
+#include "forms/backend/resource_picture.hpp"
 #include "forms/win32/private.hpp"
 
-namespace forms {
+namespace forms::backend {
 namespace {
 
 // A label: one line of text from the top-left corner of its box, on its
 // background colour unless it is transparent.
-struct LabelImpl : TControl::Impl {
-  using TControl::Impl::Impl;
+struct LabelImpl : ControlImpl {
+  LabelImpl(FormImpl& owner, const TLabel& shown) : ControlImpl(owner), label(shown) {}
 
   void Paint(HDC dc) override {
     const RECT box = form.Scale(bounds);
-    if (!transparent) {
-      HBRUSH brush = CreateSolidBrush(ToColorRef(color));
+    if (!label.Transparent()) {
+      HBRUSH brush = CreateSolidBrush(ToColorRef(label.Color()));
       FillRect(dc, &box, brush);
       DeleteObject(brush);
     }
-    const std::wstring text = Widen(caption);
+    const std::wstring text = Widen(label.Caption());
     if (text.empty()) {
       return;
     }
     HGDIOBJ previous = SelectObject(dc, FontHandle());
     SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, ToColorRef(hasFont ? font.color : form.form.Font().color));
+    SetTextColor(dc, ToColorRef(label.Font().color));
     RECT textBox = box;
     DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &textBox,
               DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
     SelectObject(dc, previous);
   }
 
-  HFONT FontHandle() const { return hasFont ? gdiFont.Handle() : form.font.Handle(); }
+  HFONT FontHandle() const { return label.HasOwnFont() ? gdiFont.Handle() : form.font.Handle(); }
 
   void DpiChanged() override {
-    if (hasFont) {
-      gdiFont = GdiFont(font, form.dpi);
+    if (label.HasOwnFont()) {
+      gdiFont = GdiFont(label.Font(), form.dpi);
     }
     FitToText();
   }
@@ -46,12 +46,12 @@ struct LabelImpl : TControl::Impl {
   // line height (measured on the screen, given back in layout units, rounded
   // up so that nothing is cut), keeping its left and top.
   void FitToText() {
-    if (!autoSize) {
+    if (!label.AutoSize()) {
       return;
     }
     HDC dc = GetDC(nullptr);
     HGDIOBJ previous = SelectObject(dc, FontHandle());
-    const std::wstring text = Widen(caption);
+    const std::wstring text = Widen(label.Caption());
     SIZE extent{0, 0};
     GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
     TEXTMETRICW metrics{};
@@ -68,189 +68,156 @@ struct LabelImpl : TControl::Impl {
     Invalidate();
   }
 
-  std::string caption;
-  TFont font;
-  GdiFont gdiFont;
-  bool hasFont = false;
-  TColor color = clBtnFace;
-  bool transparent = false;
-  bool autoSize = true;
+  const TLabel& label;
+  GdiFont gdiFont;  // the label's own font, once it has one
 };
 
 // An image: a bitmap drawn through the canvas, or a stored picture decoded
 // when it is first painted.
-struct ImageImpl : TControl::Impl {
-  using TControl::Impl::Impl;
+struct ImageImpl : ControlImpl {
+  using ControlImpl::ControlImpl;
 
   void Paint(HDC dc) override {
     const RECT box = form.Scale(bounds);
     const double scale = static_cast<double>(form.dpi) / 96.0;
-    if (!resource.empty()) {
-      // Above 96 dots per inch a picture drawn at twice the resolution, where
-      // the resources hold one, stays sharp; it is looked for once.
-      const bool sharp = form.dpi > 96;
-      if (sharp && !decodedSharp) {
-        sharpPicture = LoadResourcePicture(SharpPictureName(resource));
-        decodedSharp = true;
-      }
-      if (sharp && !sharpPicture.data.empty()) {
-        sharpPicture.Draw(dc, box, scale / 2.0);
-        return;
-      }
-      if (!decoded) {
-        // Once only: a picture that does not decode stays empty.
-        picture = LoadResourcePicture(resource);
-        decoded = true;
-      }
-      picture.Draw(dc, box, scale);
-    } else {
+    if (picture.Empty()) {
       bitmap.Draw(dc, box, scale);
+      return;
+    }
+    // Above 96 dots per inch a picture drawn at twice the resolution, where
+    // the resources hold one, stays sharp.
+    const auto chosen = picture.For(form.dpi > 96, LoadResourcePicture);
+    if (chosen.picture != nullptr) {
+      chosen.picture->Draw(dc, box, chosen.sharp ? scale / 2.0 : scale);
     }
   }
 
-  static Pixels LoadResourcePicture(const std::string& name) {
+  static std::optional<Pixels> LoadResourcePicture(const std::string& name,
+                                                   int /*pixelsPerLayoutPixel*/) {
     std::wstring upper = Widen(name);
     std::transform(upper.begin(), upper.end(), upper.begin(),
                    [](wchar_t c) { return static_cast<wchar_t>(std::towupper(c)); });
     HMODULE module = GetModuleHandleW(nullptr);
     HRSRC found = FindResourceW(module, upper.c_str(), MAKEINTRESOURCEW(10));  // RT_RCDATA
     if (found == nullptr) {
-      return {};
+      return std::nullopt;
     }
     HGLOBAL loaded = LoadResource(module, found);
     const void* bytes = loaded != nullptr ? LockResource(loaded) : nullptr;
     if (bytes == nullptr) {
-      return {};
+      return std::nullopt;
     }
-    return DecodePicture(bytes, SizeofResource(module, found));
+    Pixels pixels = DecodePicture(bytes, SizeofResource(module, found));
+    if (pixels.data.empty()) {
+      return std::nullopt;
+    }
+    return pixels;
   }
 
   Pixels bitmap;
-  std::string resource;
-  Pixels picture;
-  bool decoded = false;
-  Pixels sharpPicture;
-  bool decodedSharp = false;
+  ResourcePicture<Pixels> picture;
 };
 
-LabelImpl& LabelOf(TControl::Impl& impl) { return static_cast<LabelImpl&>(impl); }
-ImageImpl& ImageOf(TControl::Impl& impl) { return static_cast<ImageImpl&>(impl); }
+LabelImpl& LabelOf(ControlImpl& native) { return static_cast<LabelImpl&>(native); }
+ImageImpl& ImageOf(ControlImpl& native) { return static_cast<ImageImpl&>(native); }
 
 }  // namespace
 
-// ---- TControl
+// ---- Every control
 
-TControl::Impl::Impl(TForm::Impl& owner) : form(owner) { form.controls.push_back(this); }
+ControlImpl::ControlImpl(FormImpl& owner) : form(owner) { form.controls.push_back(this); }
 
-TControl::Impl::~Impl() {
+ControlImpl::~ControlImpl() {
   Invalidate();
   std::erase(form.controls, this);
 }
 
-void TControl::Impl::Invalidate() const {
+void ControlImpl::Invalidate() const {
   if (form.window != nullptr) {
     const RECT box = form.Scale(bounds);
     InvalidateRect(form.window, &box, FALSE);
   }
 }
 
-TControl::TControl(std::string name, std::unique_ptr<Impl> impl)
-    : TObject(std::move(name)), impl_(std::move(impl)) {}
+void Release::operator()(ControlImpl* impl) const { delete impl; }
 
-TControl::~TControl() = default;
-
-void TControl::SetBounds(int left, int top, int width, int height) {
-  impl_->Invalidate();
-  impl_->bounds = RECT{left, top, left + width, top + height};
-  impl_->Invalidate();
+void SetControlBounds(ControlImpl& native, Box bounds) {
+  native.Invalidate();
+  native.bounds =
+      RECT{bounds.left, bounds.top, bounds.left + bounds.width, bounds.top + bounds.height};
+  native.Invalidate();
 }
 
-int TControl::Left() const { return impl_->bounds.left; }
-int TControl::Top() const { return impl_->bounds.top; }
-int TControl::Width() const { return impl_->bounds.right - impl_->bounds.left; }
-int TControl::Height() const { return impl_->bounds.bottom - impl_->bounds.top; }
-
-// ---- TLabel
-
-TLabel::TLabel(TForm& owner, std::string name)
-    : TControl(std::move(name), std::make_unique<LabelImpl>(FormOf(owner))) {}
-
-void TLabel::SetCaption(const std::string& caption) {
-  LabelImpl& label = LabelOf(Native());
-  label.caption = caption;
-  label.Invalidate();
-  label.FitToText();
+Box ControlBounds(const ControlImpl& native) {
+  const RECT& bounds = native.bounds;
+  return {bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top};
 }
 
-std::string TLabel::Caption() const { return LabelOf(Native()).caption; }
+// ---- Labels
 
-void TLabel::SetFont(const TFont& font) {
-  LabelImpl& label = LabelOf(Native());
-  label.font = font;
-  label.gdiFont = GdiFont(font, label.form.dpi);
-  label.hasFont = true;
-  label.Invalidate();
-  label.FitToText();
+Owned<ControlImpl> CreateLabel(TLabel& label) {
+  return Owned<ControlImpl>(new LabelImpl(label.Owner().Native(), label));
 }
 
-void TLabel::SetColor(TColor color) {
-  LabelOf(Native()).color = color;
-  Native().Invalidate();
+void LabelCaptionChanged(ControlImpl& native, const TLabel& /*label*/) {
+  native.Invalidate();
+  LabelOf(native).FitToText();
 }
 
-void TLabel::SetTransparent(bool transparent) {
-  LabelOf(Native()).transparent = transparent;
-  Native().Invalidate();
+void LabelFontChanged(ControlImpl& native, const TLabel& label) {
+  LabelImpl& shown = LabelOf(native);
+  shown.gdiFont = GdiFont(label.Font(), shown.form.dpi);
+  shown.Invalidate();
+  shown.FitToText();
 }
 
-void TLabel::SetAutoSize(bool autoSize) {
-  LabelOf(Native()).autoSize = autoSize;
-  LabelOf(Native()).FitToText();
+void LabelColorChanged(ControlImpl& native, const TLabel& /*label*/) { native.Invalidate(); }
+
+void LabelTransparencyChanged(ControlImpl& native, const TLabel& /*label*/) { native.Invalidate(); }
+
+void LabelAutoSizeChanged(ControlImpl& native, const TLabel& /*label*/) {
+  LabelOf(native).FitToText();
 }
 
-// ---- TImage
+// ---- Images
 
-TImage::TImage(TForm& owner, std::string name)
-    : TControl(std::move(name), std::make_unique<ImageImpl>(FormOf(owner))) {}
+Owned<ControlImpl> CreateImage(TImage& image) {
+  return Owned<ControlImpl>(new ImageImpl(image.Owner().Native()));
+}
 
-TImage::~TImage() = default;
-
-void TImage::EnsureBitmap() {
-  Pixels& bitmap = ImageOf(Native()).bitmap;
+void EnsureBitmap(ControlImpl& native) {
+  Pixels& bitmap = ImageOf(native).bitmap;
   if (bitmap.data.empty()) {
-    bitmap.width = Width();
-    bitmap.height = Height();
+    const Box bounds = ControlBounds(native);
+    bitmap.width = bounds.width;
+    bitmap.height = bounds.height;
     bitmap.data.assign(
         static_cast<std::size_t>(bitmap.width) * static_cast<std::size_t>(bitmap.height),
         0x00FFFFFFU);
   }
 }
 
-void TImage::FillBitmap(int left, int top, int width, int height, TColor color) {
-  Pixels& bitmap = ImageOf(Native()).bitmap;
+void FillBitmap(ControlImpl& native, Box area, TColor color) {
+  Pixels& bitmap = ImageOf(native).bitmap;
   const COLORREF resolved = ToColorRef(color);
   const std::uint32_t pixel = (std::uint32_t{GetRValue(resolved)} << 16U) |
                               (std::uint32_t{GetGValue(resolved)} << 8U) | GetBValue(resolved);
-  const int x1 = std::max(left, 0);
-  const int y1 = std::max(top, 0);
-  const int x2 = std::min(left + width, bitmap.width);
-  const int y2 = std::min(top + height, bitmap.height);
+  const int x1 = std::max(area.left, 0);
+  const int y1 = std::max(area.top, 0);
+  const int x2 = std::min(area.left + area.width, bitmap.width);
+  const int y2 = std::min(area.top + area.height, bitmap.height);
   for (int y = y1; y < y2; ++y) {
     auto* row = bitmap.data.data() + static_cast<std::ptrdiff_t>(y) * bitmap.width;
     std::fill(row + x1, row + std::max(x1, x2), pixel);
   }
 }
 
-void TImage::BitmapChanged() { Native().Invalidate(); }
+void BitmapChanged(ControlImpl& native) { native.Invalidate(); }
 
-void TImage::LoadPictureFromResource(const std::string& resource) {
-  ImageImpl& image = ImageOf(Native());
-  image.resource = resource;
-  image.picture = Pixels{};
-  image.decoded = false;
-  image.sharpPicture = Pixels{};
-  image.decodedSharp = false;
+void LoadPicture(ControlImpl& native, const std::string& resource) {
+  ImageImpl& image = ImageOf(native);
+  image.picture.Load(resource);
   image.Invalidate();
 }
 
-}  // namespace forms
+}  // namespace forms::backend

@@ -1,5 +1,3 @@
-#include "forms/form.hpp"
-
 #include <algorithm>
 #include <cwchar>
 
@@ -7,7 +5,7 @@
 #include "forms/placement.hpp"
 #include "forms/win32/private.hpp"
 
-namespace forms {
+namespace forms::backend {
 namespace {
 
 constexpr DWORD kFormStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
@@ -18,7 +16,7 @@ void RegisterFormClass() {
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
     windowClass.style = CS_HREDRAW | CS_VREDRAW;
-    windowClass.lpfnWndProc = &TForm::Impl::WindowProc;
+    windowClass.lpfnWndProc = &FormImpl::WindowProc;
     windowClass.hInstance = GetModuleHandleW(nullptr);
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.lpszClassName = kFormClass;
@@ -34,7 +32,7 @@ bool IsRegionalSettingsChange(LPARAM lParam) {
 
 }  // namespace
 
-TForm::Impl::Impl(TForm& owner) : form(owner) {
+FormImpl::FormImpl(TForm& owner) : form(owner) {
   RegisterFormClass();
   window = CreateWindowExW(kFormExStyle, kFormClass, L"", kFormStyle, CW_USEDEFAULT, CW_USEDEFAULT,
                            CW_USEDEFAULT, CW_USEDEFAULT, Application().owner, nullptr,
@@ -48,20 +46,20 @@ TForm::Impl::Impl(TForm& owner) : form(owner) {
   }
 }
 
-TForm::Impl::~Impl() {
+FormImpl::~FormImpl() {
   if (window != nullptr) {
     DestroyWindow(window);
   }
 }
 
-LRESULT CALLBACK TForm::Impl::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK FormImpl::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE) {
     const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
-    auto* impl = static_cast<Impl*>(create->lpCreateParams);
+    auto* impl = static_cast<FormImpl*>(create->lpCreateParams);
     impl->window = window;
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(impl));
   }
-  auto* impl = reinterpret_cast<Impl*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  auto* impl = reinterpret_cast<FormImpl*>(GetWindowLongPtrW(window, GWLP_USERDATA));
   if (impl == nullptr) {
     return DefWindowProcW(window, message, wParam, lParam);
   }
@@ -73,13 +71,13 @@ LRESULT CALLBACK TForm::Impl::WindowProc(HWND window, UINT message, WPARAM wPara
   return impl->Handle(message, wParam, lParam);
 }
 
-LRESULT TForm::Impl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT FormImpl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_ERASEBKGND: {
       // The face colour at once; the paint that follows draws over it.
       RECT client;
       GetClientRect(window, &client);
-      HBRUSH background = CreateSolidBrush(ToColorRef(form.color_));
+      HBRUSH background = CreateSolidBrush(ToColorRef(form.Color()));
       FillRect(reinterpret_cast<HDC>(wParam), &client, background);
       DeleteObject(background);
       return 1;
@@ -138,7 +136,7 @@ LRESULT TForm::Impl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
 
 // The form and its controls in creation order, drawn off screen first so
 // that nothing flickers.
-void TForm::Impl::Paint() {
+void FormImpl::Paint() {
   PAINTSTRUCT paint;
   HDC screen = BeginPaint(window, &paint);
   RECT client;
@@ -148,10 +146,10 @@ void TForm::Impl::Paint() {
                                           std::max<LONG>(client.bottom, 1));
   HGDIOBJ previous = SelectObject(dc, bitmap);
 
-  HBRUSH background = CreateSolidBrush(ToColorRef(form.color_));
+  HBRUSH background = CreateSolidBrush(ToColorRef(form.Color()));
   FillRect(dc, &client, background);
   DeleteObject(background);
-  for (TControl::Impl* control : controls) {
+  for (ControlImpl* control : controls) {
     control->Paint(dc);
   }
   BitBlt(screen, paint.rcPaint.left, paint.rcPaint.top, paint.rcPaint.right - paint.rcPaint.left,
@@ -167,8 +165,8 @@ void TForm::Impl::Paint() {
 // Centring happens once, before the window is first seen, on the virtual
 // screen that spans all monitors, with the outer size (frame, caption and
 // menu bar included).
-void TForm::Impl::FirstShown() {
-  if (form.position_ != TPosition::poDesktopCenter || !centre || IsZoomed(window) != FALSE ||
+void FormImpl::FirstShown() {
+  if (form.Position() != TPosition::poDesktopCenter || !centre || IsZoomed(window) != FALSE ||
       IsIconic(window) != FALSE) {
     return;
   }
@@ -180,10 +178,10 @@ void TForm::Impl::FirstShown() {
   SetWindowPos(window, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void TForm::Impl::DpiChanged(UINT newDpi, const RECT* suggested) {
+void FormImpl::DpiChanged(UINT newDpi, const RECT* suggested) {
   dpi = newDpi == 0 ? 96 : newDpi;
-  font = GdiFont(form.font_, dpi);
-  for (TControl::Impl* control : controls) {
+  font = GdiFont(form.Font(), dpi);
+  for (ControlImpl* control : controls) {
     control->DpiChanged();
   }
   // Only the suggested position is taken: the size follows from the exact
@@ -192,59 +190,51 @@ void TForm::Impl::DpiChanged(UINT newDpi, const RECT* suggested) {
     SetWindowPos(window, nullptr, suggested->left, suggested->top, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
-  form.ApplyClientSize();
+  ApplyClientSize(*this, form);
   InvalidateRect(window, nullptr, FALSE);
 }
 
-void TForm::Impl::MenuCommand(UINT id) {
-  if (form.menu_ == nullptr) {
+void FormImpl::MenuCommand(UINT id) {
+  if (form.MainMenu() == nullptr) {
     return;
   }
-  const auto& commands = form.menu_->impl_->commands;
+  const auto& commands = form.MainMenu()->Native().commands;
   if (const auto found = commands.find(id); found != commands.end()) {
     found->second->Click();
   }
 }
 
 // A list gets its access keys each time it is about to open.
-void TForm::Impl::ListAboutToOpen(HMENU list) {
-  if (form.menu_ == nullptr) {
+void FormImpl::ListAboutToOpen(HMENU list) {
+  if (form.MainMenu() == nullptr) {
     return;
   }
-  TMenuItem& bar = form.menu_->Items();
+  TMenuItem& bar = form.MainMenu()->Items();
   for (std::size_t i = 0; i < bar.Count(); ++i) {
-    if (bar.Item(i).impl_->list == list) {
+    if (bar.Item(i).Native().list == list) {
       bar.Item(i).AssignAccessKeys();
     }
   }
 }
 
-TForm::TForm(std::string name) : TObject(std::move(name)), impl_(std::make_unique<Impl>(*this)) {}
+void Release::operator()(FormImpl* impl) const { delete impl; }
 
-TForm::~TForm() = default;
+Owned<FormImpl> CreateFormWindow(TForm& form) { return Owned<FormImpl>(new FormImpl(form)); }
 
-void TForm::SetCaption(const std::string& caption) {
-  SetWindowTextW(impl_->window, Widen(caption).c_str());
-}
-
-std::string TForm::Caption() const {
-  const int length = GetWindowTextLengthW(impl_->window);
-  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-  GetWindowTextW(impl_->window, text.data(), length + 1);
-  text.resize(static_cast<std::size_t>(length));
-  return Narrow(text);
+void FormCaptionChanged(FormImpl& native, const TForm& form) {
+  SetWindowTextW(native.window, Widen(form.Caption()).c_str());
 }
 
 // The outer size follows from the style and the menu bar; then the client
 // area is measured and the difference corrected, for a bar that wraps or a
 // frame the calculation does not know.
-void TForm::ApplyClientSize() {
-  HWND window = impl_->window;
-  const int clientWidth = impl_->Scale(clientWidth_);
-  const int clientHeight = impl_->Scale(clientHeight_);
+void ApplyClientSize(FormImpl& native, const TForm& form) {
+  HWND window = native.window;
+  const int clientWidth = native.Scale(form.ClientWidth());
+  const int clientHeight = native.Scale(form.ClientHeight());
   RECT wanted{0, 0, clientWidth, clientHeight};
-  AdjustWindowRectExForDpi(&wanted, kFormStyle, menu_ != nullptr ? TRUE : FALSE, kFormExStyle,
-                           impl_->dpi);
+  AdjustWindowRectExForDpi(&wanted, kFormStyle, form.MainMenu() != nullptr ? TRUE : FALSE,
+                           kFormExStyle, native.dpi);
   int width = wanted.right - wanted.left;
   int height = wanted.bottom - wanted.top;
   // The frame is recalculated, so that the bar's height follows its captions.
@@ -261,22 +251,20 @@ void TForm::ApplyClientSize() {
   }
 }
 
-void TForm::SetColor(TColor color) {
-  color_ = color;
-  InvalidateRect(impl_->window, nullptr, FALSE);
+void FormColorChanged(FormImpl& native, const TForm& /*form*/) {
+  InvalidateRect(native.window, nullptr, FALSE);
 }
 
-void TForm::SetFont(const TFont& font) {
-  font_ = font;
-  impl_->font = GdiFont(font, impl_->dpi);
-  InvalidateRect(impl_->window, nullptr, FALSE);
+void FormFontChanged(FormImpl& native, const TForm& form) {
+  native.font = GdiFont(form.Font(), native.dpi);
+  InvalidateRect(native.window, nullptr, FALSE);
 }
 
-void TForm::AttachMenu() {
-  menu_->impl_->window = impl_->window;
-  ::SetMenu(impl_->window, menu_->impl_->bar);
+void AttachMenu(FormImpl& native, TMainMenu& menu) {
+  menu.Native().window = native.window;
+  ::SetMenu(native.window, menu.Native().bar);
 }
 
-void TForm::Close() { SendMessageW(impl_->window, WM_CLOSE, 0, 0); }
+void CloseForm(FormImpl& native) { SendMessageW(native.window, WM_CLOSE, 0, 0); }
 
-}  // namespace forms
+}  // namespace forms::backend

@@ -1,10 +1,8 @@
-#include "forms/menus.hpp"
-
 #include <algorithm>
 
 #include "forms/win32/private.hpp"
 
-namespace forms {
+namespace forms::backend {
 namespace {
 
 // The item's position in its bar or list.
@@ -22,82 +20,76 @@ UINT PositionOf(const TMenuItem& item) {
 
 // A bar on screen shows a change at once; a hidden one is laid out when
 // its window is sized and shown.
-void TMainMenu::Impl::RedrawBar() const {
+void MenuBarImpl::RedrawBar() const {
   if (window != nullptr && IsWindowVisible(window) != FALSE) {
     DrawMenuBar(window);
   }
 }
 
-TMenuItem::TMenuItem(std::string name, std::string caption, TMenuItem* parent, TMainMenu& menu)
-    : TObject(std::move(name)),
-      caption_(std::move(caption)),
-      parent_(parent),
-      menu_(menu),
-      impl_(std::make_unique<Impl>()) {}
+void Release::operator()(MenuItemImpl* impl) const { delete impl; }
 
-TMenuItem::~TMenuItem() = default;
-
-void TMenuItem::CreateNative() {
-  TMainMenu::Impl& menu = *menu_.impl_;
-  const std::wstring caption = Widen(caption_);
-  if (IsBarItem()) {
-    impl_->list = CreatePopupMenu();
-    AppendMenuW(menu.bar, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(impl_->list),
+Owned<MenuItemImpl> CreateMenuItem(TMenuItem& item) {
+  Owned<MenuItemImpl> native(new MenuItemImpl);
+  MenuBarImpl& menu = item.Menu().Native();
+  const std::wstring caption = Widen(item.Caption());
+  if (item.IsBarItem()) {
+    native->list = CreatePopupMenu();
+    AppendMenuW(menu.bar, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(native->list),
                 caption.c_str());
-  } else if (IsSeparator()) {
-    AppendMenuW(parent_->impl_->list, MF_SEPARATOR, 0, nullptr);
+  } else if (item.IsSeparator()) {
+    AppendMenuW(item.Parent()->Native().list, MF_SEPARATOR, 0, nullptr);
   } else {
-    impl_->command = menu.nextCommand++;
-    menu.commands[impl_->command] = this;
-    AppendMenuW(parent_->impl_->list, MF_STRING, impl_->command, caption.c_str());
+    native->command = menu.nextCommand++;
+    menu.commands[native->command] = &item;
+    AppendMenuW(item.Parent()->Native().list, MF_STRING, native->command, caption.c_str());
   }
+  return native;
 }
 
-void TMenuItem::CaptionChanged() {
-  if (parent_ == nullptr || IsSeparator()) {
+void MenuItemCaptionChanged(MenuItemImpl& native, const TMenuItem& item) {
+  if (item.IsSeparator()) {
     return;
   }
-  std::wstring caption = Widen(caption_);
+  std::wstring caption = Widen(item.Caption());
   MENUITEMINFOW info{};
   info.cbSize = sizeof info;
   info.fMask = MIIM_STRING;
   info.dwTypeData = caption.data();
-  if (IsBarItem()) {
-    SetMenuItemInfoW(menu_.impl_->bar, PositionOf(*this), TRUE, &info);
-    menu_.impl_->RedrawBar();
+  MenuBarImpl& menu = item.Menu().Native();
+  if (item.IsBarItem()) {
+    SetMenuItemInfoW(menu.bar, PositionOf(item), TRUE, &info);
+    menu.RedrawBar();
   } else {
-    SetMenuItemInfoW(parent_->impl_->list, impl_->command, FALSE, &info);
+    SetMenuItemInfoW(item.Parent()->Native().list, native.command, FALSE, &info);
   }
 }
 
-void TMenuItem::EnabledChanged() {
-  if (parent_ == nullptr) {
-    return;
-  }
-  const UINT state = enabled_ ? MF_ENABLED : MF_GRAYED;
-  if (IsBarItem()) {
+void MenuItemEnabledChanged(MenuItemImpl& native, const TMenuItem& item) {
+  const UINT state = item.Enabled() ? MF_ENABLED : MF_GRAYED;
+  MenuBarImpl& menu = item.Menu().Native();
+  if (item.IsBarItem()) {
     // A greyed bar item does not open its list.
-    EnableMenuItem(menu_.impl_->bar, PositionOf(*this), MF_BYPOSITION | state);
-    menu_.impl_->RedrawBar();
-  } else if (!IsSeparator()) {
-    EnableMenuItem(parent_->impl_->list, impl_->command, MF_BYCOMMAND | state);
+    EnableMenuItem(menu.bar, PositionOf(item), MF_BYPOSITION | state);
+    menu.RedrawBar();
+  } else if (!item.IsSeparator()) {
+    EnableMenuItem(item.Parent()->Native().list, native.command, MF_BYCOMMAND | state);
   }
 }
 
-TMainMenu::TMainMenu(TForm& /*owner*/, std::string name)
-    : TObject(std::move(name)), impl_(std::make_unique<Impl>()) {
-  impl_->bar = CreateMenu();
-  root_.reset(new TMenuItem(Name(), std::string(), nullptr, *this));
-}
+MenuBarImpl::MenuBarImpl() : bar(CreateMenu()) {}
 
-TMainMenu::~TMainMenu() {
-  root_.reset();
-  // The bar and its lists go with it; a window keeps no bar that is gone.
-  if (impl_->window != nullptr && IsWindow(impl_->window) != FALSE &&
-      GetMenu(impl_->window) == impl_->bar) {
-    ::SetMenu(impl_->window, nullptr);
+// The bar and its lists go with it; a window keeps no bar that is gone.
+MenuBarImpl::~MenuBarImpl() {
+  if (window != nullptr && IsWindow(window) != FALSE && GetMenu(window) == bar) {
+    ::SetMenu(window, nullptr);
   }
-  DestroyMenu(impl_->bar);
+  DestroyMenu(bar);
 }
 
-}  // namespace forms
+void Release::operator()(MenuBarImpl* impl) const { delete impl; }
+
+Owned<MenuBarImpl> CreateMenuBar(TMainMenu& /*menu*/) {
+  return Owned<MenuBarImpl>(new MenuBarImpl);
+}
+
+}  // namespace forms::backend

@@ -2,7 +2,7 @@
 
 #include "forms/win32/private.hpp"
 
-namespace forms {
+namespace forms::backend {
 namespace {
 
 // Releases a COM interface when it goes out of scope.
@@ -71,4 +71,4 @@ Pixels DecodePicture(const void* bytes, std::size_t size) {
   return pixels;
 }
 
-}  // namespace forms
+}  // namespace forms::backend

@@ -11,13 +11,14 @@
 #include <string_view>
 #include <vector>
 
+#include "forms/backend/contract.hpp"
 #include "forms/colors.hpp"
 #include "forms/controls.hpp"
 #include "forms/font.hpp"
 #include "forms/form.hpp"
 #include "forms/menus.hpp"
 
-namespace forms {
+namespace forms::backend {
 
 std::wstring Widen(std::string_view utf8);
 std::string Narrow(std::wstring_view utf16);
@@ -56,11 +57,22 @@ struct ApplicationWindows {
 };
 ApplicationWindows& Application();
 
-struct TForm::Impl {
-  explicit Impl(TForm& owner);
-  ~Impl();
-  Impl(const Impl&) = delete;
-  Impl& operator=(const Impl&) = delete;
+// The connection to the window system is always open; the application
+// object holds the owner window and the program's icons.
+struct ApplicationImpl {
+  ApplicationImpl();
+  ~ApplicationImpl();
+  ApplicationImpl(const ApplicationImpl&) = delete;
+  ApplicationImpl& operator=(const ApplicationImpl&) = delete;
+};
+
+struct ControlImpl;
+
+struct FormImpl {
+  explicit FormImpl(TForm& owner);
+  ~FormImpl();
+  FormImpl(const FormImpl&) = delete;
+  FormImpl& operator=(const FormImpl&) = delete;
 
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
@@ -80,16 +92,20 @@ struct TForm::Impl {
   UINT dpi = 96;
   GdiFont font;
   bool shown = false;
-  bool centre = true;  // cleared when the window first shows maximised or minimised
-  std::vector<TControl::Impl*> controls;  // in creation order: later ones paint over earlier
+  bool centre = true;                  // cleared when the window first shows maximised or minimised
+  std::vector<ControlImpl*> controls;  // in creation order: later ones paint over earlier
 };
 
-struct TMenuItem::Impl {
+struct MenuItemImpl {
   HMENU list = nullptr;  // for bar items: the list they open
   UINT command = 0;      // for list items: the command their click sends
 };
 
-struct TMainMenu::Impl {
+struct MenuBarImpl {
+  MenuBarImpl();
+  ~MenuBarImpl();
+  MenuBarImpl(const MenuBarImpl&) = delete;
+  MenuBarImpl& operator=(const MenuBarImpl&) = delete;
   void RedrawBar() const;
 
   HMENU bar = nullptr;
@@ -98,18 +114,18 @@ struct TMainMenu::Impl {
   std::map<UINT, TMenuItem*> commands;
 };
 
-struct TControl::Impl {
-  explicit Impl(TForm::Impl& owner);
-  virtual ~Impl();
-  Impl(const Impl&) = delete;
-  Impl& operator=(const Impl&) = delete;
+struct ControlImpl {
+  explicit ControlImpl(FormImpl& owner);
+  virtual ~ControlImpl();
+  ControlImpl(const ControlImpl&) = delete;
+  ControlImpl& operator=(const ControlImpl&) = delete;
 
   virtual void Paint(HDC dc) = 0;
   // The form moved to a screen of another resolution.
   virtual void DpiChanged() {}
   void Invalidate() const;
 
-  TForm::Impl& form;
+  FormImpl& form;
   RECT bounds{0, 0, 0, 0};
 };
 
@@ -127,4 +143,4 @@ struct Pixels {
 // empty when it does not decode.
 Pixels DecodePicture(const void* bytes, std::size_t size);
 
-}  // namespace forms
+}  // namespace forms::backend

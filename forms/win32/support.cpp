@@ -4,7 +4,7 @@
 
 #include "forms/win32/private.hpp"
 
-namespace forms {
+namespace forms::backend {
 
 std::wstring Widen(std::string_view utf8) {
   if (utf8.empty()) {
@@ -101,4 +101,4 @@ void Pixels::Draw(HDC dc, const RECT& box, double screenPerPixel) const {
                 data.data(), &info, DIB_RGB_COLORS, SRCCOPY);
 }
 
-}  // namespace forms
+}  // namespace forms::backend
