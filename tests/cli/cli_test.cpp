@@ -25,8 +25,7 @@ struct CliRun {
 };
 
 CliRun RunCli(std::vector<std::string_view> arguments,
-              DecimalSeparator separator = DecimalSeparator("."),
-              const std::string& input = "") {
+              DecimalSeparator separator = DecimalSeparator("."), const std::string& input = "") {
   std::istringstream in(input);
   std::ostringstream out;
   std::ostringstream err;
@@ -60,8 +59,8 @@ TEST(Cli, ValuePrintsTheMarkingATabAndItsLine) {
 }
 
 TEST(Cli, ValueWithoutAMarkingNamesTheNearestOnes) {
-  const CliRun run = RunCli({"--value", "4.75n", "4n7", "3 pF", "12 mF", "4,700"},
-                            DecimalSeparator(","));
+  const CliRun run =
+      RunCli({"--value", "4.75n", "4n7", "3 pF", "12 mF", "4,700"}, DecimalSeparator(","));
   EXPECT_EQ(run.status, 3);
   EXPECT_EQ(run.out, "S3\tÉrték: 4,70 nF \n");
   EXPECT_EQ(run.err,
@@ -119,11 +118,11 @@ INSTANTIATE_TEST_SUITE_P(
                               "S\xC2\x9B"
                               "4",
                               "S\\xc2\\x9b4"},
-                      BadCode{"NoBreakSpaceShown",
+                      // Invisible: it would read as "S 4".
+                      BadCode{"NoBreakSpaceEscaped",
                               "S\xC2\xA0"
                               "4",
-                              "S\xC2\xA0"
-                              "4"},
+                              "S\\u00A04"},
                       BadCode{"Quote", "\"4", "\\\"4"}, BadCode{"Value", "4.7n", "4.7n"}),
     test_support::CaseName{});
 

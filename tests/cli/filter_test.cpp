@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
         FilterCase{"ByteOrderMarkAlone", false, "\xEF\xBB\xBF", "", "", 0},
         FilterCase{"ByteOrderMarkThenLineEnd", false, "\xEF\xBB\xBF\nS4", kS4, "", 0},
         FilterCase{"ByteOrderMarkLater", false, "S4\n\xEF\xBB\xBFS4", kS4,
-                   At(2) + "\"\xEF\xBB\xBFS4\"" + kNotACode, 2},
+                   At(2) + "\"\\uFEFFS4\"" + kNotACode, 2},
         FilterCase{"HalfAByteOrderMark", false, "\xEF\xBBS4\nA1", kA1,
                    At(1) + "\"\\xef\\xbbS4\"" + kNotACode, 2},
         FilterCase{"BadItemInTheMiddle", false, "S4\ns4\nA1\n", kS4 + kA1,
