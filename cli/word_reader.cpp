@@ -55,7 +55,14 @@ WordReader::Event WordReader::Next() {
       if (!error_.empty()) {
         return Event::Failed;
       }
-      return inWord ? Event::Word : Event::End;
+      if (inWord) {
+        return Event::Word;
+      }
+      if (lineOpen_) {
+        lineOpen_ = false;
+        return Event::LineEnd;
+      }
+      return Event::End;
     }
     const char c = buffer_[next_];
     if (IsSpace(c)) {
@@ -64,12 +71,18 @@ WordReader::Event WordReader::Next() {
         return Event::Word;  // the blank is read on the next call
       }
       ++next_;
-      if (c == '\n') {
+      const bool crlf = c == '\n' && afterCr_;
+      afterCr_ = c == '\r';
+      if ((c == '\n' || c == '\r') && !crlf) {
         ++line_;
+        lineOpen_ = false;
         return Event::LineEnd;
       }
+      lineOpen_ = lineOpen_ || !crlf;
       continue;
     }
+    afterCr_ = false;
+    lineOpen_ = true;
     if (!inWord) {
       inWord = true;
       wordLine_ = line_;
@@ -85,6 +98,7 @@ WordReader::Event WordReader::Next() {
         kept_ = 0;
         length_ = 0;
         inWord = false;
+        lineOpen_ = false;
       }
     }
   }

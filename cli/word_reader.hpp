@@ -13,16 +13,18 @@ namespace capcode::cli {
 // longer word is already no code and no sensible value; it is only reported.
 inline constexpr std::size_t kMaxItemBytes = 64;
 
-// Splits a byte stream into words separated by ASCII whitespace (so CRLF
-// line ends need nothing special), reading it in chunks as it arrives: the
-// memory used stays the same whatever the input.  A UTF-8 byte-order mark at
-// the very start is skipped.  Of a word only its first kMaxItemBytes bytes
-// are kept; its whole length is counted.
+// Splits a byte stream into words separated by ASCII whitespace, and into
+// lines, reading it in chunks as it arrives: the memory used stays the same
+// whatever the input.  A line ends at a line feed, at a carriage return and
+// at the two together (CRLF counts once), and a last line without a line end
+// is a line too when it holds anything.  A UTF-8 byte-order mark at the very
+// start is skipped.  Of a word only its first kMaxItemBytes bytes are kept;
+// its whole length is counted.
 class WordReader {
  public:
   enum class Event {
     Word,     // Text(), Length() and Line() describe it
-    LineEnd,  // a line feed
+    LineEnd,  // the end of a line
     End,      // no more input
     Failed,   // the input could not be read; Error() says why
   };
@@ -53,6 +55,8 @@ class WordReader {
   std::uint64_t line_ = 1;
   std::uint64_t wordLine_ = 0;
   bool atStart_ = true;
+  bool lineOpen_ = false;  // a byte of the current line has been read
+  bool afterCr_ = false;   // the last byte read was a carriage return
   bool ended_ = false;
   std::string error_;
 };

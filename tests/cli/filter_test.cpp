@@ -44,6 +44,7 @@ const std::string kS4 = "\u00c9rt\u00e9k: 47.00 nF \n";
 const std::string kA1 = "\u00c9rt\u00e9k: 10.00 pF \n";
 const std::string kA2 = "\u00c9rt\u00e9k: 100.00 pF \n";
 const std::string kZ9 = "\u00c9rt\u00e9k: 9.10 mF = 9100.00 uF \n";
+const std::string kS3 = "\u00c9rt\u00e9k: 4.70 nF \n";
 const std::string kS3Listed = "S3\t\u00c9rt\u00e9k: 4.70 nF \n";
 const std::string kS4Listed = "S4\t\u00c9rt\u00e9k: 47.00 nF \n";
 
@@ -92,8 +93,11 @@ INSTANTIATE_TEST_SUITE_P(
                    At(1) + "\"\\xef\\xbbS4\"" + kNotACode, 2},
         FilterCase{"BadItemInTheMiddle", false, "S4\ns4\nA1\n", kS4 + kA1,
                    At(2) + "\"s4\"" + kNotACode, 2},
-        FilterCase{"LineNumbersCountLineFeeds", false, "S4\r\n\r\n\n  A0 A1\rI3\n", kS4 + kA1,
-                   At(4) + "\"A0\"" + kNotACode + At(4) + "\"I3\"" + kNotACode, 2},
+        // Line ends: CRLF, CRLF, LF, CR; I3 is on line 5.
+        FilterCase{"LineNumbersCountEveryLineEnd", false, "S4\r\n\r\n\n  A0 A1\rI3\n",
+                   kS4 + kA1, At(4) + "\"A0\"" + kNotACode + At(5) + "\"I3\"" + kNotACode, 2},
+        FilterCase{"CarriageReturnsAlone", false, "S4\rs4\rS3\rzz\r", kS4 + kS3,
+                   At(2) + "\"s4\"" + kNotACode + At(4) + "\"zz\"" + kNotACode, 2},
         FilterCase{"Empty", false, "", "", "", 0},
         FilterCase{"BlanksOnly", false, " \r\n\t\n", "", "", 0},
         FilterCase{"ValuesWithCrLf", true, "4n7\r\n4.7 nF\r\n47nF\r\n",

@@ -271,16 +271,19 @@ std::vector<Word> SplitWords(std::string_view input) {
   std::vector<Word> words;
   int line = 1;
   std::string current;
+  char previous = '\0';
   for (const char c : input) {
     if (std::string_view(" \t\n\v\f\r").find(c) != std::string_view::npos) {
       if (!current.empty()) {
         words.push_back({current, line});
         current.clear();
       }
-      line += c == '\n' ? 1 : 0;
+      // A line ends at LF, CR or CRLF.
+      line += c == '\r' || (c == '\n' && previous != '\r') ? 1 : 0;
     } else {
       current.push_back(c);
     }
+    previous = c;
   }
   if (!current.empty()) {
     words.push_back({current, line});
