@@ -1,0 +1,34 @@
+# Cross-building for 32-bit Windows with Debian's mingw-w64 (GCC 12):
+#
+#   cmake -S . -B build-windows-x86 -G Ninja \
+#         -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw32.cmake
+#
+# The -posix compilers use the winpthreads thread model; the default win32
+# model has no std::mutex or std::thread, which GoogleTest needs.
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86)
+
+set(CAPCODE_MINGW_TRIPLE i686-w64-mingw32)
+set(CMAKE_C_COMPILER ${CAPCODE_MINGW_TRIPLE}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${CAPCODE_MINGW_TRIPLE}-g++-posix)
+set(CMAKE_RC_COMPILER ${CAPCODE_MINGW_TRIPLE}-windres)
+set(CMAKE_AR ${CAPCODE_MINGW_TRIPLE}-gcc-ar-posix CACHE FILEPATH "Archiver")
+set(CMAKE_RANLIB ${CAPCODE_MINGW_TRIPLE}-gcc-ranlib-posix CACHE FILEPATH "Ranlib")
+
+# Only the target's own headers and libraries: nothing from the build
+# machine's /usr/include or /usr/lib may leak into a Windows program.
+set(CMAKE_FIND_ROOT_PATH /usr/${CAPCODE_MINGW_TRIPLE})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+# Static C and C++ runtimes and winpthreads: the programs then need only the
+# DLLs that come with Windows.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
+# Release programs without their symbol tables, as they ship.
+set(CMAKE_EXE_LINKER_FLAGS_RELEASE_INIT "-s")
+set(CMAKE_EXE_LINKER_FLAGS_MINSIZEREL_INIT "-s")
+
+# The wide-character (W) Windows API throughout, and no min/max macros.
+add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0A00)
