@@ -3,6 +3,7 @@
 
 #include "forms/menus.hpp"
 #include "forms/placement.hpp"
+#include "forms/win32/dpi.hpp"
 #include "forms/win32/private.hpp"
 
 namespace forms::backend {
@@ -37,9 +38,7 @@ FormImpl::FormImpl(TForm& owner) : form(owner) {
   window = CreateWindowExW(kFormExStyle, kFormClass, L"", kFormStyle, CW_USEDEFAULT, CW_USEDEFAULT,
                            CW_USEDEFAULT, CW_USEDEFAULT, Application().owner, nullptr,
                            GetModuleHandleW(nullptr), this);
-  if (const UINT windowDpi = GetDpiForWindow(window); windowDpi != 0) {
-    dpi = windowDpi;
-  }
+  dpi = WindowDpi(window);
   if (Application().icon != nullptr) {
     SendMessageW(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(Application().icon));
     SendMessageW(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(Application().smallIcon));
@@ -233,8 +232,7 @@ void ApplyClientSize(FormImpl& native, const TForm& form) {
   const int clientWidth = native.Scale(form.ClientWidth());
   const int clientHeight = native.Scale(form.ClientHeight());
   RECT wanted{0, 0, clientWidth, clientHeight};
-  AdjustWindowRectExForDpi(&wanted, kFormStyle, form.MainMenu() != nullptr ? TRUE : FALSE,
-                           kFormExStyle, native.dpi);
+  AdjustWindowRectForDpi(wanted, kFormStyle, form.MainMenu() != nullptr, kFormExStyle, native.dpi);
   int width = wanted.right - wanted.left;
   int height = wanted.bottom - wanted.top;
   // The frame is recalculated, so that the bar's height follows its captions.

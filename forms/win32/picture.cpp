@@ -33,8 +33,10 @@ Pixels DecodePicture(const void* bytes, std::size_t size) {
   const HRESULT joined = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
   (void)joined;
 
+  // The original factory, which every Windows from 7 on has; Microsoft's
+  // headers name the one of Windows 8 by the plain name when built for 8.
   ComPtr<IWICImagingFactory> factory;
-  if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
+  if (FAILED(CoCreateInstance(CLSID_WICImagingFactory1, nullptr, CLSCTX_INPROC_SERVER,
                               IID_IWICImagingFactory, reinterpret_cast<void**>(factory.Out())))) {
     return {};
   }

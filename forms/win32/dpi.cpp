@@ -1,0 +1,91 @@
+#include "forms/win32/dpi.hpp"
+
+#include <string>
+
+namespace forms::backend {
+namespace {
+
+// GetProcAddress's result as the function type it has; the cast goes
+// through the one function pointer type GCC takes as generic.
+template <typename Function>
+Function Lookup(HMODULE module, const char* name) {
+  if (module == nullptr) {
+    return nullptr;
+  }
+  return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(module, name)));
+}
+
+// shcore.dll from the system folder by its full path (the bare name would
+// be searched for in the program's folder first); it does not exist on
+// Windows 7.  Loaded once and kept for the process's life.
+HMODULE SystemShcore() {
+  wchar_t folder[MAX_PATH] = {};
+  const UINT length = GetSystemDirectoryW(folder, MAX_PATH);
+  if (length == 0 || length >= MAX_PATH) {
+    return nullptr;
+  }
+  const std::wstring path = std::wstring(folder, length) + L"\\shcore.dll";
+  return LoadLibraryW(path.c_str());
+}
+
+NewerWindowsFunctions LookUpNewerWindows() {
+  NewerWindowsFunctions found;
+  HMODULE user32 = GetModuleHandleW(L"user32.dll");
+  found.getDpiForWindow =
+      Lookup<NewerWindowsFunctions::GetDpiForWindowFunction>(user32, "GetDpiForWindow");
+  found.adjustWindowRectExForDpi = Lookup<NewerWindowsFunctions::AdjustWindowRectExForDpiFunction>(
+      user32, "AdjustWindowRectExForDpi");
+  found.getDpiForMonitor =
+      Lookup<NewerWindowsFunctions::GetDpiForMonitorFunction>(SystemShcore(), "GetDpiForMonitor");
+  return found;
+}
+
+constexpr int kEffectiveDpi = 0;  // MDT_EFFECTIVE_DPI
+
+UINT ScreenDpi() {
+  HDC screen = GetDC(nullptr);
+  const int dpi = screen != nullptr ? GetDeviceCaps(screen, LOGPIXELSY) : 0;
+  if (screen != nullptr) {
+    ReleaseDC(nullptr, screen);
+  }
+  return dpi > 0 ? static_cast<UINT>(dpi) : 96;
+}
+
+}  // namespace
+
+NewerWindowsFunctions& NewerWindows() {
+  static NewerWindowsFunctions functions = LookUpNewerWindows();
+  return functions;
+}
+
+UINT WindowDpi(HWND window) {
+  const NewerWindowsFunctions& newer = NewerWindows();
+  if (newer.getDpiForWindow != nullptr) {
+    if (const UINT dpi = newer.getDpiForWindow(window); dpi != 0) {
+      return dpi;
+    }
+  }
+  if (newer.getDpiForMonitor != nullptr) {
+    UINT dpiX = 0;
+    UINT dpiY = 0;
+    HMONITOR monitor = MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST);
+    if (monitor != nullptr &&
+        SUCCEEDED(newer.getDpiForMonitor(monitor, kEffectiveDpi, &dpiX, &dpiY)) && dpiY != 0) {
+      return dpiY;
+    }
+  }
+  return ScreenDpi();
+}
+
+void AdjustWindowRectForDpi(RECT& rect, DWORD style, bool menu, DWORD exStyle, UINT dpi) {
+  const NewerWindowsFunctions& newer = NewerWindows();
+  const RECT client = rect;
+  if (newer.adjustWindowRectExForDpi != nullptr &&
+      newer.adjustWindowRectExForDpi(&rect, style, menu ? TRUE : FALSE, exStyle, dpi) != 0) {
+    return;
+  }
+  rect = client;
+  AdjustWindowRectEx(&rect, style, menu ? TRUE : FALSE, exStyle);
+}
+
+}  // namespace forms::backend
