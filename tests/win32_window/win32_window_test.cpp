@@ -9,6 +9,7 @@
 
 #include "forms/application.hpp"
 #include "tests/support/case_name.hpp"
+#include "tests/support/running_windows.hpp"
 #include "tests/support/wide.hpp"
 #include "tests/win32_window/window_driver.hpp"
 
@@ -22,9 +23,16 @@ forms::TApplication* g_application = nullptr;
 constexpr std::uint32_t kGray = 0x808080;
 constexpr std::uint32_t kMaroon = 0x800000;
 
+// The resolution the run asked for (96 dots per inch unless the test
+// command sets another).
+UINT AskedDpi() {
+  const char* asked = std::getenv("CAPCODE_EXPECT_DPI");
+  return asked == nullptr ? 96U : static_cast<UINT>(std::stoul(asked));
+}
+
 // Screen pixels per layout pixel: the layout is for 96 dots per inch, and
 // the test command also runs these tests on a screen with twice as many.
-int ScaleOf(HWND window) { return static_cast<int>(GetDpiForWindow(window)) / 96; }
+int AskedScale() { return static_cast<int>(AskedDpi()) / 96; }
 
 // ---- the menus, driven from the keyboard
 
@@ -150,13 +158,21 @@ TEST(Win32Window, KilepesEndsTheRunWithStatusZero) {
 // really ran at it.
 TEST(Win32Window, RunsAtTheAskedResolution) {
   WindowDriver driver;
-  const char* asked = std::getenv("CAPCODE_EXPECT_DPI");
-  EXPECT_EQ(GetDpiForWindow(driver.Window()), asked == nullptr ? 96U : std::stoul(asked));
+  using GetDpiForWindowFunction = UINT(WINAPI*)(HWND);
+  const auto getDpiForWindow =
+      SystemFunction<GetDpiForWindowFunction>(L"user32.dll", "GetDpiForWindow");
+  if (getDpiForWindow != nullptr) {
+    EXPECT_EQ(getDpiForWindow(driver.Window()), AskedDpi());
+  }
+  // Before Windows 10 1607, and a DPI-aware program's one resolution on 7.
+  HDC screen = GetDC(nullptr);
+  EXPECT_EQ(static_cast<UINT>(GetDeviceCaps(screen, LOGPIXELSY)), AskedDpi());
+  ReleaseDC(nullptr, screen);
 }
 
 TEST(Win32Window, ClientAreaIsExact) {
   WindowDriver driver;
-  const int scale = ScaleOf(driver.Window());
+  const int scale = AskedScale();
   RECT client;
   GetClientRect(driver.Window(), &client);
   EXPECT_EQ(client.right, 356 * scale);
@@ -191,7 +207,7 @@ TEST(Win32Window, TaskbarTextIsOnTheOwnerWindow) {
 TEST(Win32Window, CapacitorPixelsAreExact) {
   WindowDriver driver;
   const Screenshot shot = CaptureClient(driver.Window());
-  const int scale = ScaleOf(driver.Window());
+  const int scale = AskedScale();
   const std::uint32_t face = Rgb(GetSysColor(COLOR_BTNFACE));
   int wrong = 0;
   for (int y = 0; y < 50 * scale; ++y) {
@@ -214,7 +230,7 @@ TEST(Win32Window, MarkingIsWhiteOnTheBody) {
   WindowDriver driver;
   ASSERT_TRUE(Type({{'1', true}, {'S'}, {'2', true}, {'4'}}));
   const Screenshot shot = CaptureClient(driver.Window());
-  const int scale = ScaleOf(driver.Window());
+  const int scale = AskedScale();
   int white = 0;
   int whiteOutside = 0;
   for (int y = 8 * scale; y < 58 * scale; ++y) {
@@ -236,7 +252,7 @@ TEST(Win32Window, MarkingIsWhiteOnTheBody) {
 TEST(Win32Window, ChartIsTheJpegUnscaled) {
   WindowDriver driver;
   const Screenshot shot = CaptureClient(driver.Window());
-  const int scale = ScaleOf(driver.Window());
+  const int scale = AskedScale();
   const bool sharp = scale == 2;
   const int side = sharp ? 600 : 300;
   (void)CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);

@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/case_name.hpp"
+#include "tests/support/running_windows.hpp"
 #include "tests/support/wide.hpp"
 
 namespace capcode {
@@ -24,7 +26,10 @@ namespace {
 
 CAPCODE_PRINT_ROWS_BY_NAME
 
+using test_support::RunningWindows;
+using test_support::SystemFunction;
 using test_support::Wide;
+using test_support::WindowsVersion;
 
 std::vector<unsigned char> FileBytes(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
@@ -89,8 +94,8 @@ TEST(WindowsResources, IconGroupHoldsEveryImageOfTheIconFile) {
     const std::optional<std::vector<unsigned char>> image =
         Resource(Program(), MAKEINTRESOURCEW(Word(*group, inGroup + 12)), MAKEINTRESOURCEW(3));
     ASSERT_TRUE(image);  // RT_ICON
-    EXPECT_EQ(*image,
-              std::vector<unsigned char>(file.begin() + offset, file.begin() + offset + size));
+    const auto start = file.begin() + static_cast<std::ptrdiff_t>(offset);
+    EXPECT_EQ(*image, std::vector<unsigned char>(start, start + static_cast<std::ptrdiff_t>(size)));
   }
   EXPECT_NE(LoadImageW(Program(), L"MAINICON", IMAGE_ICON, 32, 32, LR_DEFAULTCOLOR), nullptr);
 }
@@ -120,11 +125,39 @@ TEST(WindowsResources, ManifestSelectsCommonControlsSix) {
       << "comctl32 loaded from " << std::string(folder.begin(), folder.end());
 }
 
-TEST(WindowsResources, ManifestMakesUtf8TheCodePage) { EXPECT_EQ(GetACP(), 65001u); }
+// Windows takes a program's code page from its manifest from 10 version
+// 1903 on; older ones keep the system's.
+TEST(WindowsResources, ManifestMakesUtf8TheCodePage) {
+  const WindowsVersion running = RunningWindows();
+  if (!running.AtLeast(10, 0, 18362)) {
+    GTEST_SKIP() << running << " has no code page of a program's own";
+  }
+  EXPECT_EQ(GetACP(), 65001u);
+}
 
-TEST(WindowsResources, ManifestMakesTheProcessPerMonitorDpiAware) {
-  EXPECT_EQ(GetAwarenessFromDpiAwarenessContext(GetThreadDpiAwarenessContext()),
-            DPI_AWARENESS_PER_MONITOR_AWARE);
+// The awareness as the running Windows can tell it: per monitor from 8.1
+// on (versions 1 and 2 alike: Wine 8 does not report the manifest's v2),
+// on 7 and 8 the system's resolution.
+TEST(WindowsResources, ManifestMakesTheProcessDpiAwareAsFarAsWindowsCan) {
+  using ThreadContextFunction = HANDLE(WINAPI*)();
+  using AwarenessFunction = int(WINAPI*)(HANDLE);
+  using ProcessAwarenessFunction = HRESULT(WINAPI*)(HANDLE, int*);
+  const auto threadContext =
+      SystemFunction<ThreadContextFunction>(L"user32.dll", "GetThreadDpiAwarenessContext");
+  const auto awareness =
+      SystemFunction<AwarenessFunction>(L"user32.dll", "GetAwarenessFromDpiAwarenessContext");
+  const auto processAwareness =
+      SystemFunction<ProcessAwarenessFunction>(L"shcore.dll", "GetProcessDpiAwareness");
+  constexpr int kPerMonitorAware = 2;  // DPI_AWARENESS_PER_MONITOR_AWARE, and the process's
+  if (threadContext != nullptr && awareness != nullptr) {
+    EXPECT_EQ(awareness(threadContext()), kPerMonitorAware);
+  } else if (processAwareness != nullptr) {
+    int process = -1;
+    ASSERT_EQ(processAwareness(nullptr, &process), S_OK);
+    EXPECT_EQ(process, kPerMonitorAware);
+  } else {
+    EXPECT_TRUE(IsProcessDPIAware());
+  }
 }
 
 #ifdef CAPCODE_PROGRAM_PATH
