@@ -21,7 +21,7 @@ namespace {
 
 CAPCODE_PRINT_ROWS_BY_NAME
 
-using forms::NewerWindowsFunctions;
+using forms::backend::NewerWindowsFunctions;
 
 UINT AskedDpi() {
   const char* asked = std::getenv("CAPCODE_EXPECT_DPI");
@@ -33,10 +33,10 @@ UINT AskedDpi() {
 class ScopedNewerWindows {
  public:
   explicit ScopedNewerWindows(const NewerWindowsFunctions& functions)
-      : saved_(forms::NewerWindows()) {
-    forms::NewerWindows() = functions;
+      : saved_(forms::backend::NewerWindows()) {
+    forms::backend::NewerWindows() = functions;
   }
-  ~ScopedNewerWindows() { forms::NewerWindows() = saved_; }
+  ~ScopedNewerWindows() { forms::backend::NewerWindows() = saved_; }
   ScopedNewerWindows(const ScopedNewerWindows&) = delete;
   ScopedNewerWindows& operator=(const ScopedNewerWindows&) = delete;
 
@@ -77,7 +77,7 @@ TEST_P(OnOlderWindows, ClientAreaIsExactAtTheScreensResolution) {
 TEST_P(OnOlderWindows, WindowDpiIsTheScreensResolution) {
   const ScopedNewerWindows older(GetParam().functions());
   WindowDriver driver;
-  EXPECT_EQ(forms::WindowDpi(driver.Window()), AskedDpi());
+  EXPECT_EQ(forms::backend::WindowDpi(driver.Window()), AskedDpi());
 }
 
 INSTANTIATE_TEST_SUITE_P(Systems, OnOlderWindows,
@@ -135,7 +135,7 @@ TEST_P(DpiLookup, TakesTheFirstAnswerThatIsThere) {
   HWND window = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
                                 GetModuleHandleW(nullptr), nullptr);
   ASSERT_NE(window, nullptr);
-  EXPECT_EQ(forms::WindowDpi(window), row.screen ? AskedDpi() : row.expected);
+  EXPECT_EQ(forms::backend::WindowDpi(window), row.screen ? AskedDpi() : row.expected);
   DestroyWindow(window);
 }
 
@@ -156,7 +156,7 @@ TEST(AdjustWindowRectForDpi, TakesTheResolutionsFrameWhereWindowsHasIt) {
   g_adjustResult = TRUE;
   const ScopedNewerWindows fakes(functions);
   RECT rect{0, 0, 300, 200};
-  forms::AdjustWindowRectForDpi(rect, WS_OVERLAPPEDWINDOW, true, 0, 144);
+  forms::backend::AdjustWindowRectForDpi(rect, WS_OVERLAPPEDWINDOW, true, 0, 144);
   EXPECT_EQ(rect.left, -1);
   EXPECT_EQ(rect.top, -2);
   EXPECT_EQ(rect.right, 144);
@@ -175,7 +175,7 @@ TEST(AdjustWindowRectForDpi, FallsBackToTheSystemsFrameForTheGivenClient) {
     g_adjustResult = FALSE;
     const ScopedNewerWindows fakes(functions);
     RECT rect{10, 20, 310, 220};
-    forms::AdjustWindowRectForDpi(rect, WS_OVERLAPPEDWINDOW, true, 0, 144);
+    forms::backend::AdjustWindowRectForDpi(rect, WS_OVERLAPPEDWINDOW, true, 0, 144);
     EXPECT_LT(rect.left, 10);
     EXPECT_LT(rect.top, 20 - GetSystemMetrics(SM_CYCAPTION));
     EXPECT_GT(rect.right, 310);
