@@ -30,6 +30,16 @@ int TControl::Top() const { return backend::ControlBounds(*native_).top; }
 int TControl::Width() const { return backend::ControlBounds(*native_).width; }
 int TControl::Height() const { return backend::ControlBounds(*native_).height; }
 
+void TControl::SetAccessibleName(const std::string& name) {
+  accessibleName_ = name;
+  backend::ControlAccessibilityChanged(*native_, *this);
+}
+
+void TControl::SetAccessibleDescription(const std::string& description) {
+  accessibleDescription_ = description;
+  backend::ControlAccessibilityChanged(*native_, *this);
+}
+
 // ---- TLabel
 
 TLabel::TLabel(TForm& owner, std::string name) : TControl(owner, std::move(name)) {
@@ -59,6 +69,11 @@ void TLabel::SetTransparent(bool transparent) {
 void TLabel::SetAutoSize(bool autoSize) {
   autoSize_ = autoSize;
   backend::LabelAutoSizeChanged(Native(), *this);
+}
+
+void TLabel::SetAnnounced() {
+  announced_ = true;
+  backend::LabelAnnounced(Native(), *this);
 }
 
 // ---- TCanvas and TImage

@@ -26,6 +26,14 @@ class TControl : public TObject {
   int Height() const;
   TForm& Owner() const { return owner_; }
 
+  // What a screen reader gives for the control, in the window's language:
+  // its name, and a longer description where the name is not enough.  A
+  // label without a name of its own is named by its text.
+  void SetAccessibleName(const std::string& name);
+  const std::string& AccessibleName() const { return accessibleName_; }
+  void SetAccessibleDescription(const std::string& description);
+  const std::string& AccessibleDescription() const { return accessibleDescription_; }
+
   // The window system's side of the control, for the backend.
   backend::ControlImpl& Native() const { return *native_; }
 
@@ -38,9 +46,12 @@ class TControl : public TObject {
  private:
   TForm& owner_;
   backend::Owned<backend::ControlImpl> native_;
+  std::string accessibleName_;
+  std::string accessibleDescription_;
 };
 
-// One line of text drawn from the top-left corner of its box.
+// One line of text drawn from the top-left corner of its box.  A screen
+// reader reads it as read-only text.
 class TLabel : public TControl {
  public:
   TLabel(TForm& owner, std::string name);
@@ -59,6 +70,12 @@ class TLabel : public TControl {
   // With automatic sizing on, the box follows the text, keeping left and top.
   void SetAutoSize(bool autoSize);
   bool AutoSize() const { return autoSize_; }
+  // A screen reader says the label's text each time it changes: the label
+  // holds its form's keyboard focus while no menu is open, so the reader
+  // reads it as a list closes, and each change is announced to the reader.
+  // Nothing on the screen shows it.  One label of a form at most.
+  void SetAnnounced();
+  bool Announced() const { return announced_; }
 
  private:
   std::string caption_;
@@ -66,6 +83,7 @@ class TLabel : public TControl {
   TColor color_ = clBtnFace;
   bool transparent_ = false;
   bool autoSize_ = true;
+  bool announced_ = false;
 };
 
 struct TPen {

@@ -6,6 +6,7 @@
 
 #include "decoding/digit_factor.hpp"
 #include "platform/decimal_separator.hpp"
+#include "window/screen_reader_texts.hpp"
 
 TCodeForm* CodeForm = nullptr;
 
@@ -67,19 +68,25 @@ void TCodeForm::CreateControls() {
   Label1->SetBounds(8, 72, 345, 25);
   Label1->SetFont(TFont{.height = 16, .bold = true});
   Label1->SetColor(forms::clBtnFace);
+  // The result line is what a screen reader says after each choice.
+  Label1->SetAnnounced();
 
   Kep = std::make_unique<forms::TImage>(*this, "Kep");
   Kep->SetBounds(96, 8, 110, 50);
+  Kep->SetAccessibleName(capcode::CapacitorName(""));
 
   Label4 = std::make_unique<forms::TLabel>(*this, "Label4");
   Label4->SetAutoSize(false);
   Label4->SetBounds(134, 21, 40, 24);
   Label4->SetFont(TFont{.height = 19, .bold = true, .color = forms::clWhite});
   Label4->SetColor(forms::clMaroon);
+  Label4->SetAccessibleName(capcode::kMarkingName);
 
   Image1 = std::make_unique<forms::TImage>(*this, "Image1");
   Image1->SetBounds(24, 104, 300, 300);
   Image1->LoadPictureFromResource("chart.jpg");
+  Image1->SetAccessibleName(capcode::kChartName);
+  Image1->SetAccessibleDescription(capcode::ChartDescription());
 
   Label2 = std::make_unique<forms::TLabel>(*this, "Label2");
   Label2->SetBounds(88, 404, 158, 16);
@@ -180,5 +187,6 @@ void TCodeForm::ShowSelection() {
   ka1->SetEnabled(selection_.LetterMenuEnabled());
   ka2->SetEnabled(selection_.DigitMenuEnabled());
   Label4->SetCaption(selection_.Marking());
+  Kep->SetAccessibleName(capcode::CapacitorName(selection_.Marking()));
   Label1->SetCaption(selection_.ResultText());
 }

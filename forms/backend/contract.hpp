@@ -14,6 +14,7 @@
 #include "forms/native.hpp"
 
 namespace forms {
+class TControl;
 class TForm;
 class TImage;
 class TLabel;
@@ -61,7 +62,8 @@ Owned<MenuBarImpl> CreateMenuBar(TMainMenu& menu);
 // calls TMenuItem::Click when chosen.  Never called for the menu's root.
 Owned<MenuItemImpl> CreateMenuItem(TMenuItem& item);
 void MenuItemCaptionChanged(MenuItemImpl& native, const TMenuItem& item);
-// A disabled bar item is greyed and does not open its list.
+// A disabled bar item is greyed and does not open its list.  Screen readers
+// are told of the change.
 void MenuItemEnabledChanged(MenuItemImpl& native, const TMenuItem& item);
 
 // ---- Controls
@@ -75,6 +77,9 @@ struct Box {
 
 Box ControlBounds(const ControlImpl& native);
 void SetControlBounds(ControlImpl& native, Box bounds);
+// Screen readers find every control with its accessible name and
+// description (labels as read-only text, images as pictures).
+void ControlAccessibilityChanged(ControlImpl& native, const TControl& control);
 
 // A label on its form's client area, painted over the controls made before
 // it: one line of text from the top-left corner of its box, sized to the
@@ -85,6 +90,11 @@ void LabelFontChanged(ControlImpl& native, const TLabel& label);
 void LabelColorChanged(ControlImpl& native, const TLabel& label);
 void LabelTransparencyChanged(ControlImpl& native, const TLabel& label);
 void LabelAutoSizeChanged(ControlImpl& native, const TLabel& label);
+// From now on a screen reader is told each change of the label's text, and
+// the label is what the reader reads when a list of the menu closes; the
+// screen shows nothing of it.  A change of caption that leaves the text as
+// it was tells nothing.
+void LabelAnnounced(ControlImpl& native, const TLabel& label);
 
 // An image on its form's client area: a bitmap drawn through the canvas or
 // a picture from the program's resources (ResourcePicture), shown at its

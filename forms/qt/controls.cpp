@@ -72,12 +72,18 @@ Box ControlBounds(const ControlImpl& native) {
   return {widget.x(), widget.y(), widget.width(), widget.height()};
 }
 
+void ControlAccessibilityChanged(ControlImpl& native, const TControl& control) {
+  native.widget->setAccessibleName(ToQString(control.AccessibleName()));
+  native.widget->setAccessibleDescription(ToQString(control.AccessibleDescription()));
+}
+
 // ---- Labels
 
 namespace {
 
 QLabel* NewLabel(QWidget* parent) {
-  auto* label = new QLabel(parent);
+  EnableAccessibility();
+  auto* label = new LabelWidget(parent);
   label->setTextFormat(Qt::PlainText);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   label->setWordWrap(false);
@@ -93,8 +99,19 @@ Owned<ControlImpl> CreateLabel(TLabel& label) {
 }
 
 void LabelCaptionChanged(ControlImpl& native, const TLabel& label) {
-  LabelOf(native)->setText(ToQString(label.Caption()));
+  QLabel* widget = LabelOf(native);
+  const QString before = widget->text();
+  widget->setText(ToQString(label.Caption()));
   FitToText(native, label);
+  AnnounceTextChange(*widget, before);
+}
+
+// A label draws no focus frame, so holding the focus shows nothing.  When
+// a list closes, Qt gives the focus back to it and the reader reads it,
+// with the text the chosen item has just put there.
+void LabelAnnounced(ControlImpl& native, const TLabel& /*label*/) {
+  native.widget->setFocusPolicy(Qt::StrongFocus);
+  native.widget->setFocus(Qt::OtherFocusReason);
 }
 
 void LabelFontChanged(ControlImpl& native, const TLabel& label) {
@@ -210,6 +227,7 @@ void ImageSurface::paintEvent(QPaintEvent* /*event*/) {
 }
 
 Owned<ControlImpl> CreateImage(TImage& image) {
+  EnableAccessibility();
   return Wrap(new ImageSurface(image.Owner().Native().client), image);
 }
 

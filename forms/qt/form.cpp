@@ -38,6 +38,7 @@ FormImpl::FormImpl(TForm& owner) : form(owner), window(new FormWindow(*this)) {
   // the first show, where the window is centred.
   window->CreateNative();
   frameQuestion = x11::AskForFrame(*window->windowHandle());
+  window->windowHandle()->installEventFilter(&lateAlt);
 }
 
 FormImpl::~FormImpl() { delete window; }

@@ -45,6 +45,15 @@ void MenuList::keyPressEvent(QKeyEvent* event) {
   }
 }
 
+bool LateAltFilter::eventFilter(QObject* /*watched*/, QEvent* event) {
+  if (event->type() != QEvent::KeyPress || event->spontaneous()) {
+    return false;
+  }
+  const auto* key = static_cast<QKeyEvent*>(event);
+  return key->key() == Qt::Key_Alt &&
+         dynamic_cast<MenuList*>(QApplication::activePopupWidget()) != nullptr;
+}
+
 MenuBar::MenuBar() : clickWatch_(*this) {}
 
 bool MenuBar::InKeyboardMode() const { return hasFocus() && activeAction() != nullptr; }
@@ -136,7 +145,13 @@ void MenuItemCaptionChanged(MenuItemImpl& native, const TMenuItem& item) {
 }
 
 void MenuItemEnabledChanged(MenuItemImpl& native, const TMenuItem& item) {
+  if (native.action->isEnabled() == item.Enabled()) {
+    return;
+  }
   native.action->setEnabled(item.Enabled());
+  QWidget* container = item.IsBarItem() ? static_cast<QWidget*>(item.Menu().Native().bar)
+                                        : static_cast<QWidget*>(item.Parent()->Native().list);
+  AnnounceEnabledChange(*container, *native.action);
 }
 
 void Release::operator()(MenuBarImpl* impl) const { delete impl; }

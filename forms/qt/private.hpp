@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -56,6 +57,36 @@ class FormWindow : public QMainWindow {
   bool shown_ = false;
 };
 
+// Screen readers reach a Qt program through its accessibility bridge (AT-SPI
+// on Linux).  Labels are offered as read-only text with their text
+// interface, pictures as images; both carry the names and descriptions the
+// form gives them.  Installed once, when the first control is made.
+void EnableAccessibility();
+// The reader is told that a label's text changed from `before` to its text now.
+void AnnounceTextChange(QLabel& label, const QString& before);
+// The reader is told that an item of a bar or a list was enabled or greyed:
+// Qt itself raises no event for an action's state.
+void AnnounceEnabledChange(QWidget& container, QAction& action);
+
+// With a screen reader running, Qt's bridge holds each key press back until
+// the reader has seen it and then delivers it again, to the window it first
+// reached.  A shortcut such as Alt+1 does not wait: it opens its list at
+// once, and the Alt press that came before it arrives afterwards, in the
+// open list, which takes it for a lone Alt and closes.  This filter, on the
+// form's window, drops such a late Alt press: one delivered again to the
+// form's window while a list is open.  An Alt pressed in the open list
+// reaches the list's own window and still closes it.
+class LateAltFilter : public QObject {
+ public:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+// The widget behind a TLabel.
+class LabelWidget : public QLabel {
+ public:
+  explicit LabelWidget(QWidget* parent) : QLabel(parent) {}
+};
+
 struct FormImpl {
   explicit FormImpl(TForm& owner);
   ~FormImpl();
@@ -68,6 +99,7 @@ struct FormImpl {
   FormWindow* window;                // owned here; deleted with the form
   QWidget* client;                   // owned by the window
   x11::FrameQuestion frameQuestion;  // asked when the form is made
+  LateAltFilter lateAlt;
 };
 
 // The list a bar item opens.  Keypad digits (with NumLock on) choose like

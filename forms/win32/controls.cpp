@@ -2,6 +2,11 @@
 #include <cwctype>
 #include <optional>
 
+// The interface IDs are defined here, not only declared.
+#include <initguid.h>
+// initguid.h first
+#include <oleacc.h>
+
 #include "forms/backend/resource_picture.hpp"
 #include "forms/win32/private.hpp"
 
@@ -11,7 +16,11 @@ namespace {
 // A label: one line of text from the top-left corner of its box, on its
 // background colour unless it is transparent.
 struct LabelImpl : ControlImpl {
-  LabelImpl(FormImpl& owner, const TLabel& shown) : ControlImpl(owner), label(shown) {}
+  LabelImpl(FormImpl& owner, const TLabel& shown) : ControlImpl(owner, false), label(shown) {}
+
+  std::wstring ReaderText() const override {
+    return Widen(label.AccessibleName().empty() ? label.Caption() : label.AccessibleName());
+  }
 
   void Paint(HDC dc) override {
     const RECT box = form.Scale(bounds);
@@ -40,6 +49,7 @@ struct LabelImpl : ControlImpl {
       gdiFont = GdiFont(label.Font(), form.dpi);
     }
     FitToText();
+    UpdateReaderWindow();
   }
 
   // With automatic sizing on, the box takes the text's width and the font's
@@ -66,6 +76,7 @@ struct LabelImpl : ControlImpl {
     bounds.right = bounds.left + layout(extent.cx);
     bounds.bottom = bounds.top + layout(metrics.tmHeight);
     Invalidate();
+    UpdateReaderWindow();
   }
 
   const TLabel& label;
@@ -75,7 +86,10 @@ struct LabelImpl : ControlImpl {
 // An image: a bitmap drawn through the canvas, or a stored picture decoded
 // when it is first painted.
 struct ImageImpl : ControlImpl {
-  using ControlImpl::ControlImpl;
+  ImageImpl(FormImpl& owner, const TImage& shown) : ControlImpl(owner, true), image(shown) {}
+
+  std::wstring ReaderText() const override { return Widen(image.AccessibleName()); }
+  void DpiChanged() override { UpdateReaderWindow(); }
 
   void Paint(HDC dc) override {
     const RECT box = form.Scale(bounds);
@@ -114,6 +128,7 @@ struct ImageImpl : ControlImpl {
     return pixels;
   }
 
+  const TImage& image;
   Pixels bitmap;
   ResourcePicture<Pixels> picture;
 };
@@ -125,11 +140,90 @@ ImageImpl& ImageOf(ControlImpl& native) { return static_cast<ImageImpl&>(native)
 
 // ---- Every control
 
-ControlImpl::ControlImpl(FormImpl& owner) : form(owner) { form.controls.push_back(this); }
+namespace {
+
+// A picture's window carries the style of a static picture, which is what
+// the system's accessible object of a static control reads its role from.
+constexpr DWORD kPictureStyle = SS_BITMAP;
+
+LRESULT CALLBACK ReaderWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_PAINT: {
+      PAINTSTRUCT paint;
+      BeginPaint(window, &paint);
+      EndPaint(window, &paint);
+      return 0;
+    }
+    case WM_NCHITTEST:
+      return HTTRANSPARENT;
+    case WM_GETOBJECT:
+      // The system's accessible object for a static control: static text
+      // named by the window's text, or a picture.
+      if (static_cast<LONG>(lParam) == static_cast<LONG>(OBJID_CLIENT)) {
+        IAccessible* accessible = nullptr;
+        if (SUCCEEDED(CreateStdAccessibleProxyW(window, L"Static", OBJID_CLIENT, IID_IAccessible,
+                                                reinterpret_cast<void**>(&accessible)))) {
+          const LRESULT result = LresultFromObject(IID_IAccessible, wParam, accessible);
+          accessible->Release();
+          return result;
+        }
+      }
+      break;
+    default:
+      break;
+  }
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+
+void RegisterReaderClass() {
+  static const bool registered = [] {
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = &ReaderWindowProc;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.lpszClassName = kControlClass;
+    return RegisterClassExW(&windowClass) != 0;
+  }();
+  (void)registered;
+}
+
+}  // namespace
+
+ControlImpl::ControlImpl(FormImpl& owner, bool picture) : form(owner) {
+  form.controls.push_back(this);
+  if (form.window != nullptr) {
+    RegisterReaderClass();
+    reader = CreateWindowExW(WS_EX_TRANSPARENT | WS_EX_NOPARENTNOTIFY, kControlClass, L"",
+                             WS_CHILD | WS_VISIBLE | (picture ? kPictureStyle : 0), 0, 0, 0, 0,
+                             form.window, nullptr, GetModuleHandleW(nullptr), nullptr);
+  }
+}
 
 ControlImpl::~ControlImpl() {
   Invalidate();
   std::erase(form.controls, this);
+  if (reader != nullptr) {
+    DestroyWindow(reader);
+  }
+}
+
+void ControlImpl::UpdateReaderWindow() {
+  if (reader == nullptr) {
+    return;
+  }
+  const RECT box = form.Scale(bounds);
+  SetWindowPos(reader, nullptr, box.left, box.top, box.right - box.left, box.bottom - box.top,
+               SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+  const std::wstring text = ReaderText();
+  std::wstring before(static_cast<std::size_t>(GetWindowTextLengthW(reader)) + 1, L'\0');
+  before.resize(static_cast<std::size_t>(
+      GetWindowTextW(reader, before.data(), static_cast<int>(before.size()))));
+  if (text != before) {
+    SetWindowTextW(reader, text.c_str());
+    NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, reader, OBJID_CLIENT, CHILDID_SELF);
+  }
 }
 
 void ControlImpl::Invalidate() const {
@@ -146,11 +240,16 @@ void SetControlBounds(ControlImpl& native, Box bounds) {
   native.bounds =
       RECT{bounds.left, bounds.top, bounds.left + bounds.width, bounds.top + bounds.height};
   native.Invalidate();
+  native.UpdateReaderWindow();
 }
 
 Box ControlBounds(const ControlImpl& native) {
   const RECT& bounds = native.bounds;
   return {bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top};
+}
+
+void ControlAccessibilityChanged(ControlImpl& native, const TControl& /*control*/) {
+  native.UpdateReaderWindow();
 }
 
 // ---- Labels
@@ -162,7 +261,11 @@ Owned<ControlImpl> CreateLabel(TLabel& label) {
 void LabelCaptionChanged(ControlImpl& native, const TLabel& /*label*/) {
   native.Invalidate();
   LabelOf(native).FitToText();
+  native.UpdateReaderWindow();
 }
+
+// Every label's window announces the changes of its text already.
+void LabelAnnounced(ControlImpl& /*native*/, const TLabel& /*label*/) {}
 
 void LabelFontChanged(ControlImpl& native, const TLabel& label) {
   LabelImpl& shown = LabelOf(native);
@@ -182,7 +285,7 @@ void LabelAutoSizeChanged(ControlImpl& native, const TLabel& /*label*/) {
 // ---- Images
 
 Owned<ControlImpl> CreateImage(TImage& image) {
-  return Owned<ControlImpl>(new ImageImpl(image.Owner().Native()));
+  return Owned<ControlImpl>(new ImageImpl(image.Owner().Native(), image));
 }
 
 void EnsureBitmap(ControlImpl& native) {

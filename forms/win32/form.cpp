@@ -9,7 +9,9 @@
 namespace forms::backend {
 namespace {
 
-constexpr DWORD kFormStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+// The controls' own windows paint nothing (the form paints the controls),
+// so the form's painting is not clipped by them.
+constexpr DWORD kFormStyle = WS_OVERLAPPEDWINDOW;
 constexpr DWORD kFormExStyle = 0;
 
 void RegisterFormClass() {

@@ -114,20 +114,33 @@ struct MenuBarImpl {
   std::map<UINT, TMenuItem*> commands;
 };
 
+// Every control has a child window of its own for screen readers: it paints
+// nothing and lets the mouse through (the form paints every control), and
+// it holds the control's text, which other programs read with WM_GETTEXT
+// or through its accessible object (a static text, or a picture).
 struct ControlImpl {
-  explicit ControlImpl(FormImpl& owner);
+  ControlImpl(FormImpl& owner, bool picture);
   virtual ~ControlImpl();
   ControlImpl(const ControlImpl&) = delete;
   ControlImpl& operator=(const ControlImpl&) = delete;
 
   virtual void Paint(HDC dc) = 0;
+  // The text screen readers find in the control's window.
+  virtual std::wstring ReaderText() const = 0;
+  // The control's window takes the control's place and text again; a
+  // change of text is announced to screen readers (a name-change WinEvent).
+  void UpdateReaderWindow();
   // The form moved to a screen of another resolution.
   virtual void DpiChanged() {}
   void Invalidate() const;
 
   FormImpl& form;
   RECT bounds{0, 0, 0, 0};
+  HWND reader = nullptr;
 };
+
+// The class of the controls' windows.
+inline constexpr wchar_t kControlClass[] = L"capcodeControl";
 
 // A picture as 32-bit pixels, 0x00RRGGBB, rows top to bottom.
 struct Pixels {
