@@ -1,5 +1,6 @@
 #include "text/terminal.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -79,12 +80,9 @@ constexpr std::array<InvisibleRow, 15> kInvisibleNames = {{
 
 template <std::size_t N>
 constexpr bool InRanges(const std::array<PointRange, N>& ranges, char32_t point) {
-  for (const PointRange& range : ranges) {
-    if (point >= range.first && point <= range.last) {
-      return true;
-    }
-  }
-  return false;
+  return std::ranges::any_of(ranges, [point](const PointRange& range) {
+    return point >= range.first && point <= range.last;
+  });
 }
 
 constexpr std::string_view kHex = "0123456789ABCDEF";
