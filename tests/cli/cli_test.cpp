@@ -9,31 +9,17 @@
 
 #include "tests/support/case_name.hpp"
 #include "tests/support/cli_messages.hpp"
+#include "tests/support/cli_run.hpp"
 #include "tests/support/lines.hpp"
-
-#include "tests/support/process.hpp"
 
 namespace capcode {
 namespace {
 
 CAPCODE_PRINT_ROWS_BY_NAME
 
-struct CliRun {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-CliRun RunCli(std::vector<std::string_view> arguments,
-              DecimalSeparator separator = DecimalSeparator("."), const std::string& input = "") {
-  std::istringstream in(input);
-  std::ostringstream out;
-  std::ostringstream err;
-  const int status = cli::Run(arguments, separator, in, out, err);
-  return {status, out.str(), err.str()};
-}
-
+using test_support::CliRun;
 using test_support::Lines;
+using test_support::RunCli;
 
 TEST(Cli, DecodesEachCodeOnItsOwnLine) {
   const CliRun run = RunCli({"S4", "A9", "a3", "KA2"});
@@ -60,7 +46,7 @@ TEST(Cli, ValuePrintsTheMarkingATabAndItsLine) {
 
 TEST(Cli, ValueWithoutAMarkingNamesTheNearestOnes) {
   const CliRun run =
-      RunCli({"--value", "4.75n", "4n7", "3 pF", "12 mF", "4,700"}, DecimalSeparator(","));
+      RunCli({"--value", "4.75n", "4n7", "3 pF", "12 mF", "4,700"}, "", DecimalSeparator(","));
   EXPECT_EQ(run.status, 3);
   EXPECT_EQ(run.out, "S3\tÉrték: 4,70 nF \n");
   EXPECT_EQ(run.err,
@@ -85,7 +71,7 @@ TEST(Cli, AllListsEveryCodeInMenuOrder) {
 }
 
 TEST(Cli, UsesTheGivenSeparator) {
-  EXPECT_EQ(RunCli({"S4"}, DecimalSeparator(",")).out, "Érték: 47,00 nF \n");
+  EXPECT_EQ(RunCli({"S4"}, "", DecimalSeparator(",")).out, "Érték: 47,00 nF \n");
 }
 
 struct BadCode {
@@ -114,6 +100,11 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCode{"DigitFirst", "4S", "4S"}, BadCode{"Spaces", " S4", " S4"},
                       BadCode{"Accented", "É4", "É4"}, BadCode{"NotUtf8", "S\xFF", "S\\xff"},
                       BadCode{"ControlCharacters", "S\n4\x1b", "S\\x0a4\\x1b"},
+                      // Bytes that begin like UTF-8 but are none.
+                      BadCode{"Surrogate", "S\xED\xA0\x80", "S\\xed\\xa0\\x80"},
+                      BadCode{"OverlongForm", "S\xE0\x80\x80", "S\\xe0\\x80\\x80"},
+                      BadCode{"AboveU10FFFF", "S\xF4\x90\x80\x80", "S\\xf4\\x90\\x80\\x80"},
+                      BadCode{"Truncated", "S\xE2\x82", "S\\xe2\\x82"},
                       BadCode{"C1ControlCharacter",
                               "S\xC2\x9B"
                               "4",
@@ -177,7 +168,7 @@ class CliExitStatus : public ::testing::TestWithParam<StatusCase> {};
 
 TEST_P(CliExitStatus, TellsWhatWentWrong) {
   const StatusCase& c = GetParam();
-  const CliRun run = RunCli(c.arguments, DecimalSeparator("."), c.input);
+  const CliRun run = RunCli(c.arguments, c.input);
   EXPECT_EQ(run.status, c.status);
   if (*c.firstError == '\0') {
     EXPECT_EQ(run.err, "");
@@ -251,8 +242,8 @@ TEST(CliJson, AllIsTheTextListLineByLine) {
 
 TEST(CliJson, ItemsCarryTheInputAsGiven) {
   const std::string input = "S4 s4\r\n KA2\n";
-  const std::vector<std::string> text = Lines(RunCli({"a3", "-"}, {}, input).out);
-  const CliRun json = RunCli({"--json", "a3", "-"}, {}, input);
+  const std::vector<std::string> text = Lines(RunCli({"a3", "-"}, input).out);
+  const CliRun json = RunCli({"--json", "a3", "-"}, input);
   EXPECT_EQ(json.status, 2);
   EXPECT_EQ(json.err.rfind("capcode-cli: standard input, line 1: \"s4\" is not a code", 0), 0u);
   const std::vector<std::string> objects = Lines(json.out);
@@ -278,8 +269,8 @@ TEST(CliJson, ItemsCarryTheInputAsGiven) {
 }
 
 TEST(CliJson, ValuesCarryTheValueAsWritten) {
-  const CliRun text = RunCli({"--value", "4.7 µF", "-"}, {}, "\"4n7\" 4.7\tnF\r\n");
-  const CliRun json = RunCli({"--value", "--json", "4.7 µF", "-"}, {}, "\"4n7\" 4.7\tnF\r\n");
+  const CliRun text = RunCli({"--value", "4.7 µF", "-"}, "\"4n7\" 4.7\tnF\r\n");
+  const CliRun json = RunCli({"--value", "--json", "4.7 µF", "-"}, "\"4n7\" 4.7\tnF\r\n");
   EXPECT_EQ(json.status, 2);  // "4n7" in quotes is no value
   EXPECT_EQ(json.err, text.err);
   const std::vector<std::string> lines = Lines(text.out);
@@ -300,36 +291,6 @@ TEST(CliJson, ValuesCarryTheValueAsWritten) {
   EXPECT_EQ(lines[0].substr(0, 3), "S6\t");
   EXPECT_EQ(lines[1].substr(0, 3), "S3\t");
 }
-
-#ifndef _WIN32
-// The built program, run as a user would, under a Hungarian locale that the
-// set-up generates.  (The Windows program has checks of its own under
-// tests/windows: it takes no locale from the environment and has no
-// /dev/full.)
-TEST(CliProgram, HungarianLocaleGivesACommaEndToEnd) {
-  const test_support::ProcessResult run = test_support::RunProcess(
-      CAPCODE_CLI_PATH, {"S4", "s4", "Z9"},
-      {{"LC_ALL", "hu_HU.UTF-8"}, {"LC_NUMERIC", std::nullopt}, {"LANG", std::nullopt}});
-  EXPECT_EQ(run.exitStatus, 2);
-  EXPECT_EQ(run.out, "Érték: 47,00 nF \nÉrték: 9,10 mF = 9100,00 uF \n");
-  EXPECT_NE(run.err.find("\"s4\" is not a code"), std::string::npos);
-}
-
-TEST(CliProgram, CLocaleAllAndAFailedWrite) {
-  const test_support::ProcessResult all =
-      test_support::RunProcess(CAPCODE_CLI_PATH, {"--all"}, {{"LC_ALL", "C"}});
-  EXPECT_EQ(all.exitStatus, 0);
-  EXPECT_EQ(std::count(all.out.begin(), all.out.end(), '\n'), 297);
-  EXPECT_NE(all.out.find("S4\tÉrték: 47.00 nF \n"), std::string::npos);
-
-  // /dev/full accepts nothing: the failure must show in the exit status.
-  const test_support::ProcessResult full = test_support::RunProcess(
-      "/bin/sh", {"-c", std::string("exec '") + CAPCODE_CLI_PATH + "' --all >/dev/full"});
-  EXPECT_EQ(full.exitStatus, 1);
-  EXPECT_EQ(full.err, "capcode-cli: the output could not be written\n");
-}
-
-#endif
 
 }  // namespace
 }  // namespace capcode

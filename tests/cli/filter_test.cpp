@@ -14,6 +14,7 @@
 #include "tests/support/case_name.hpp"
 #include "tests/support/chunked_input.hpp"
 #include "tests/support/cli_messages.hpp"
+#include "tests/support/cli_run.hpp"
 
 namespace capcode {
 namespace {
@@ -23,19 +24,8 @@ CAPCODE_PRINT_ROWS_BY_NAME
 using test_support::ChunkedInput;
 using test_support::kNotACode;
 
-struct Filtered {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-Filtered RunOn(std::streambuf& input, std::vector<std::string_view> arguments) {
-  std::istream in(&input);
-  std::ostringstream out;
-  std::ostringstream err;
-  const int status = cli::Run(arguments, DecimalSeparator("."), in, out, err);
-  return {status, out.str(), err.str()};
-}
+using test_support::CliRun;
+using test_support::RunCli;
 
 const std::string kNotAValue =
     " is not a value: write a number with an optional unit p, n, u (or \u00b5), m, with or "
@@ -70,8 +60,9 @@ TEST_P(Filter, GivesOneLinePerItemInOrder) {
   for (const std::size_t chunk : {c.input.size() + 1, std::size_t{1}, std::size_t{5}}) {
     SCOPED_TRACE("pieces of " + std::to_string(chunk));
     ChunkedInput input(c.input, chunk);
-    const Filtered run = RunOn(input, c.values ? std::vector<std::string_view>{"--value", "-"}
-                                               : std::vector<std::string_view>{"-"});
+    const CliRun run = RunCli(c.values ? std::vector<std::string_view>{"--value", "-"}
+                                       : std::vector<std::string_view>{"-"},
+                              input);
     EXPECT_EQ(run.out, c.out);
     EXPECT_EQ(run.err, c.err);
     EXPECT_EQ(run.status, c.status);
@@ -120,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Filter, StandsInPlaceAmongTheArguments) {
   ChunkedInput input("Z9\nA1", 2);
-  const Filtered run = RunOn(input, {"S4", "-", "KA2"});
+  const CliRun run = RunCli({"S4", "-", "KA2"}, input);
   EXPECT_EQ(run.out, kS4 + kZ9 + kA1 + kA2);
   EXPECT_EQ(run.status, 0);
 }
@@ -155,13 +146,13 @@ class EndlessWord : public std::streambuf {
 
 TEST(Filter, EndlessWordIsReportedShortenedAndTheRestStillDecodes) {
   EndlessWord codes(50'000'000);
-  const Filtered run = RunOn(codes, {"-"});
+  const CliRun run = RunCli({"-"}, codes);
   EXPECT_EQ(run.out, kA1);
   EXPECT_EQ(run.err, At(1) + "\"" + std::string(24, 'S') + "...\" (50000000 bytes)" + kNotACode);
   EXPECT_EQ(run.status, 2);
 
   EndlessWord values(1'000'000);
-  const Filtered valueRun = RunOn(values, {"--value", "-"});
+  const CliRun valueRun = RunCli({"--value", "-"}, values);
   EXPECT_EQ(valueRun.err, At(1) + "\"" + std::string(24, 'S') +
                               "...\" (1000000 bytes) is not a value: a value has at most 64 "
                               "characters\n" +
@@ -173,8 +164,8 @@ TEST(Filter, LongWordIsCutBetweenCharacters) {
   // 23 ASCII bytes, then two-byte characters: byte 24 is inside one.
   const std::string word = std::string(23, 'x') + "\u00e9\u00e9\u00e9" + std::string(60, 'y');
   ChunkedInput input(word, 7);
-  EXPECT_EQ(RunOn(input, {"-"}).err, At(1) + "\"" + std::string(23, 'x') + "...\" (" +
-                                         std::to_string(word.size()) + " bytes)" + kNotACode);
+  EXPECT_EQ(RunCli({"-"}, input).err, At(1) + "\"" + std::string(23, 'x') + "...\" (" +
+                                          std::to_string(word.size()) + " bytes)" + kNotACode);
 }
 
 // Gives its text, then fails the way a file stream buffer does.
@@ -196,7 +187,7 @@ class FailingInput : public std::streambuf {
 
 TEST(Filter, ReadFailureIsReportedAfterWhatWasRead) {
   FailingInput input;
-  const Filtered run = RunOn(input, {"-"});
+  const CliRun run = RunCli({"-"}, input);
   EXPECT_EQ(run.out, kS4 + kA1);
   EXPECT_EQ(run.err, "capcode-cli: standard input could not be read: " +
                          std::make_error_code(std::errc::io_error).message() + "\n");

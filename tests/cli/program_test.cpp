@@ -16,8 +16,9 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/case_name.hpp"
+#include "tests/support/cli_messages.hpp"
+#include "tests/support/cli_run.hpp"
 #include "tests/support/lines.hpp"
-#include "tests/support/process.hpp"
 
 namespace capcode {
 namespace {
@@ -33,23 +34,27 @@ std::string ReadFile(const std::filesystem::path& path) {
   return text.str();
 }
 
+using test_support::CliRun;
+using test_support::RunCliProgram;
+
 // Runs a shell command line with the built program as $0.
-test_support::ProcessResult Shell(const std::string& script) {
-  return test_support::RunProcess("/bin/sh", {"-c", script, CAPCODE_CLI_PATH}, {{"LC_ALL", "C"}});
+CliRun Shell(const std::string& script) {
+  return test_support::AsCliRun(
+      test_support::RunProcess("/bin/sh", {"-c", script, CAPCODE_CLI_PATH}, {{"LC_ALL", "C"}}));
 }
 
 TEST(CliProgram, TheUsualCommandLines) {
   EXPECT_EQ(Shell("\"$0\" KA2").out, "Érték: 100.00 pF \n");
-  const test_support::ProcessResult values = Shell("\"$0\" --value 4n7 47nF 4700");
-  EXPECT_EQ(values.exitStatus, 0);
+  const CliRun values = Shell("\"$0\" --value 4n7 47nF 4700");
+  EXPECT_EQ(values.status, 0);
   EXPECT_EQ(values.out,
             "S3\tÉrték: 4.70 nF \nS4\tÉrték: 47.00 nF \n"
             "S3\tÉrték: 4.70 nF \n");
-  const test_support::ProcessResult filter = Shell("printf 'S4\\r\\nA1\\n' | \"$0\" -");
-  EXPECT_EQ(filter.exitStatus, 0);
+  const CliRun filter = Shell("printf 'S4\\r\\nA1\\n' | \"$0\" -");
+  EXPECT_EQ(filter.status, 0);
   EXPECT_EQ(filter.out, "Érték: 47.00 nF \nÉrték: 10.00 pF \n");
-  const test_support::ProcessResult json = Shell("\"$0\" --json --all");
-  EXPECT_EQ(json.exitStatus, 0);
+  const CliRun json = Shell("\"$0\" --json --all");
+  EXPECT_EQ(json.status, 0);
   const std::vector<std::string> lines = Lines(json.out);
   ASSERT_EQ(lines.size(), 297u);
   EXPECT_EQ(nlohmann::json::parse(lines.back()),
@@ -59,22 +64,67 @@ TEST(CliProgram, TheUsualCommandLines) {
 }
 
 TEST(CliProgram, StandardInputThatCannotBeRead) {
-  const test_support::ProcessResult run = Shell("\"$0\" - < /");
-  EXPECT_EQ(run.exitStatus, 1);
+  const CliRun run = Shell("\"$0\" - < /");
+  EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(run.err, "capcode-cli: standard input could not be read: Is a directory\n");
+}
+
+// Under a Hungarian locale that the set-up generates.  (The Windows program
+// has checks of its own under tests/windows: it takes no locale from the
+// environment and has no /dev/full.)
+TEST(CliProgram, HungarianLocaleGivesACommaEndToEnd) {
+  const CliRun run = RunCliProgram(
+      CAPCODE_CLI_PATH, {"S4", "s4", "Z9"},
+      {{"LC_ALL", "hu_HU.UTF-8"}, {"LC_NUMERIC", std::nullopt}, {"LANG", std::nullopt}});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out, "Érték: 47,00 nF \nÉrték: 9,10 mF = 9100,00 uF \n");
+  EXPECT_NE(run.err.find("\"s4\" is not a code"), std::string::npos);
+}
+
+TEST(CliProgram, CLocaleAllAndAFailedWrite) {
+  const CliRun all = RunCliProgram(CAPCODE_CLI_PATH, {"--all"}, {{"LC_ALL", "C"}});
+  EXPECT_EQ(all.status, 0);
+  EXPECT_EQ(std::count(all.out.begin(), all.out.end(), '\n'), 297);
+  EXPECT_NE(all.out.find("S4\tÉrték: 47.00 nF \n"), std::string::npos);
+
+  // /dev/full accepts nothing: the failure must show in the exit status.
+  const CliRun full = Shell("exec \"$0\" --all >/dev/full");
+  EXPECT_EQ(full.status, 1);
+  EXPECT_EQ(full.err, "capcode-cli: the output could not be written\n");
+}
+
+// Bytes that are no UTF-8, in an argument and on standard input, reach the
+// terminal only as \xNN: the bytes of a surrogate, of an overlong form and
+// of a code point above U+10FFFF among them, which look like UTF-8 at first.
+TEST(CliProgram, NoInvalidUtf8ReachesTheTerminal) {
+  const std::string surrogate = "\xED\xA0\x80";
+  const std::string overlong = "\xE0\x80\x80";
+  const std::string aboveU10ffff = "\xF4\x90\x80\x80";
+  const CliRun run =
+      RunCliProgram(CAPCODE_CLI_PATH, {"S" + surrogate, overlong + "4", "S" + aboveU10ffff, "S4"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out, "Érték: 47.00 nF \n");
+  EXPECT_EQ(run.err, "capcode-cli: \"S\\xed\\xa0\\x80\"" + test_support::kNotACode +
+                         "capcode-cli: \"\\xe0\\x80\\x804\"" + test_support::kNotACode +
+                         "capcode-cli: \"S\\xf4\\x90\\x80\\x80\"" + test_support::kNotACode);
+  const CliRun listed = Shell("printf 'S4 S\\355\\240\\200 \\364\\220\\200\\2004\\n' | \"$0\" -");
+  EXPECT_EQ(listed.status, 2);
+  EXPECT_EQ(listed.out, "Érték: 47.00 nF \n");
+  EXPECT_EQ(listed.err, "capcode-cli: standard input, line 1: \"S\\xed\\xa0\\x80\"" +
+                            test_support::kNotACode +
+                            "capcode-cli: standard input, line 1: \"\\xf4\\x90\\x80\\x804\"" +
+                            test_support::kNotACode);
 }
 
 // 200 MB in one word, and a million short words: the memory the program
 // needs stays that of a small list.
 TEST(CliProgram, MemoryStaysBoundedWhateverTheInput) {
-  const test_support::ProcessResult endless =
-      Shell("head -c 200000000 /dev/zero | tr '\\0' S | \"$0\" -");
-  EXPECT_EQ(endless.exitStatus, 2);
+  const CliRun endless = Shell("head -c 200000000 /dev/zero | tr '\\0' S | \"$0\" -");
+  EXPECT_EQ(endless.status, 2);
   EXPECT_EQ(endless.out, "");
   EXPECT_NE(endless.err.find("...\" (200000000 bytes) is not a code"), std::string::npos);
-  const test_support::ProcessResult many =
-      Shell("yes 'S4 KA2' | head -n 500000 | \"$0\" - | wc -l");
+  const CliRun many = Shell("yes 'S4 KA2' | head -n 500000 | \"$0\" - | wc -l");
   EXPECT_EQ(many.out, "1000000\n");
   // The largest resident size of any process waited for, the program's
   // included.  Holding the word would take 200 MB.
@@ -152,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
     test_support::CaseName{});
 
 TEST(Completion, EmptyWordOffersEveryCodeOfTheList) {
-  const test_support::ProcessResult all = test_support::RunProcess(CAPCODE_CLI_PATH, {"--all"});
+  const CliRun all = RunCliProgram(CAPCODE_CLI_PATH, {"--all"});
   std::vector<std::string> codes;
   for (const std::string& line : Lines(all.out)) {
     codes.push_back(line.substr(0, 2));

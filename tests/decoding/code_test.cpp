@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/case_name.hpp"
+#include "tests/support/code_chart.hpp"
 
 #include "decoding/digit_factor.hpp"
 #include "decoding/letter_codes.hpp"
@@ -41,19 +42,12 @@ INSTANTIATE_TEST_SUITE_P(
         MarkingCase{"Accented", "\u00c9A2", ""}, MarkingCase{"Empty", "", ""}),
     test_support::CaseName{});
 
-// The chart's decimals, as text, in menu order.
-constexpr const char* kChartDecimals[] = {
-    "1.0", "2.5", "1.1", "3.5", "1.2", "1.3", "4.0", "1.5", "4.5", "1.6", "5.0",
-    "1.8", "2.0", "2.2", "2.4", "2.7", "3.0", "6.0", "3.3", "7.0", "3.6", "3.9",
-    "4.3", "4.7", "5.1", "8.0", "5.6", "6.2", "6.8", "7.5", "8.2", "9.0", "9.1",
-};
-
 TEST(CodePicofarads, IsTheChartDecimalTimesTenToTheDigit) {
-  ASSERT_EQ(std::size(kChartDecimals), LetterCodes.size());
+  ASSERT_EQ(test_support::kCodeChart.size(), LetterCodes.size());
   for (std::size_t i = 0; i < LetterCodes.size(); ++i) {
     // "4.7" and digit 3 is 47 followed by two zeros: the decimal point moved
     // by text, not by arithmetic.
-    const std::string decimal = kChartDecimals[i];
+    const std::string decimal = test_support::kCodeChart[i].decimal;
     const std::string tenths{decimal[0], decimal[2]};
     for (const DigitRule& rule : DigitFactor) {
       const Code code{LetterCodes[i], rule.digit};

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/case_name.hpp"
+#include "tests/support/code_chart.hpp"
 
 #include "decoding/digit_factor.hpp"
 
@@ -15,28 +16,15 @@ namespace {
 
 CAPCODE_PRINT_ROWS_BY_NAME
 
-struct TableRow {
-  char character;
-  const char* decimal;
-};
-
-// The code table as printed on the makers' charts, in menu order.
-constexpr TableRow kChart[] = {
-    {'A', "1.0"}, {'a', "2.5"}, {'B', "1.1"}, {'b', "3.5"}, {'C', "1.2"}, {'D', "1.3"},
-    {'d', "4.0"}, {'E', "1.5"}, {'e', "4.5"}, {'F', "1.6"}, {'f', "5.0"}, {'G', "1.8"},
-    {'H', "2.0"}, {'J', "2.2"}, {'K', "2.4"}, {'L', "2.7"}, {'M', "3.0"}, {'m', "6.0"},
-    {'N', "3.3"}, {'n', "7.0"}, {'P', "3.6"}, {'Q', "3.9"}, {'R', "4.3"}, {'S', "4.7"},
-    {'T', "5.1"}, {'t', "8.0"}, {'U', "5.6"}, {'V', "6.2"}, {'W', "6.8"}, {'X', "7.5"},
-    {'Y', "8.2"}, {'y', "9.0"}, {'Z', "9.1"},
-};
+using test_support::kCodeChart;
 
 TEST(LetterCodes, RowsAreTheChartInMenuOrderWithTheNearestSingleValue) {
-  ASSERT_EQ(LetterCodes.size(), std::size(kChart));
+  ASSERT_EQ(LetterCodes.size(), kCodeChart.size());
   for (std::size_t i = 0; i < LetterCodes.size(); ++i) {
-    SCOPED_TRACE(std::string(1, kChart[i].character));
-    EXPECT_EQ(LetterCodes[i].character, kChart[i].character);
+    SCOPED_TRACE(std::string(1, kCodeChart[i].letter));
+    EXPECT_EQ(LetterCodes[i].character, kCodeChart[i].letter);
     // strtof rounds the decimal correctly to the nearest float.
-    EXPECT_EQ(LetterCodes[i].value, std::strtof(kChart[i].decimal, nullptr));
+    EXPECT_EQ(LetterCodes[i].value, std::strtof(kCodeChart[i].decimal, nullptr));
   }
 }
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/case_name.hpp"
+#include "tests/support/code_chart.hpp"
 
 #include "decoding/code.hpp"
 #include "decoding/digit_factor.hpp"
@@ -107,17 +108,13 @@ std::string ExpectedLine(const char* decimal, int digit) {
 }
 
 TEST(ResultLine, All297CodesAgreeWithExactDecimalArithmetic) {
-  const char* decimals[] = {"1.0", "2.5", "1.1", "3.5", "1.2", "1.3", "4.0", "1.5", "4.5",
-                            "1.6", "5.0", "1.8", "2.0", "2.2", "2.4", "2.7", "3.0", "6.0",
-                            "3.3", "7.0", "3.6", "3.9", "4.3", "4.7", "5.1", "8.0", "5.6",
-                            "6.2", "6.8", "7.5", "8.2", "9.0", "9.1"};
-  ASSERT_EQ(std::size(decimals), LetterCodes.size());
+  ASSERT_EQ(test_support::kCodeChart.size(), LetterCodes.size());
   int checked = 0;
   for (std::size_t i = 0; i < LetterCodes.size(); ++i) {
     for (int digit = 1; digit <= 9; ++digit) {
       const Code code{LetterCodes[i], digit};
       SCOPED_TRACE(code.Text());
-      EXPECT_EQ(DecodeLine(code, kStop), ExpectedLine(decimals[i], digit));
+      EXPECT_EQ(DecodeLine(code, kStop), ExpectedLine(test_support::kCodeChart[i].decimal, digit));
       ++checked;
     }
   }

@@ -28,32 +28,14 @@
 #include "decoding/marking_search.hpp"
 #include "decoding/value_reading.hpp"
 #include "tests/support/chunked_input.hpp"
+#include "tests/support/cli_run.hpp"
 
 namespace {
 
 using capcode::test_support::ChunkedInput;
 
-struct Result {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-Result RunWith(std::vector<std::string_view> arguments, std::streambuf& input) {
-  std::istream in(&input);
-  std::ostringstream out;
-  std::ostringstream err;
-  Result result;
-  result.status = capcode::cli::Run(arguments, capcode::DecimalSeparator{}, in, out, err);
-  result.out = out.str();
-  result.err = err.str();
-  return result;
-}
-
-Result RunOn(std::vector<std::string_view> arguments, const std::string& input = "") {
-  ChunkedInput whole(input, input.size() + 1);
-  return RunWith(std::move(arguments), whole);
-}
+using capcode::test_support::CliRun;
+using capcode::test_support::RunCli;
 
 void Require(bool condition) {
   if (!condition) {
@@ -87,7 +69,7 @@ const std::set<std::string>& KnownLines() {
       }
     }
     for (const char* option : {"--help", "--version"}) {
-      for (const std::string& line : SplitLines(RunOn({option}).out)) {
+      for (const std::string& line : SplitLines(RunCli({option}).out)) {
         known.insert(line);
       }
     }
@@ -121,7 +103,7 @@ bool IsSoundJsonLine(const std::string& line) {
   return value && *value == capcode::Picofarads(capcode::CodePicofarads(*code));
 }
 
-void CheckOutput(const Result& result) {
+void CheckOutput(const CliRun& result) {
   Require(result.status >= 0 && result.status <= 3);
   for (const std::string& line : SplitLines(result.out)) {
     Require(KnownLines().count(line) == 1 || (line.starts_with('{') && IsSoundJsonLine(line)));
@@ -209,7 +191,7 @@ void CheckValue(const std::string& text) {
   Require(value->Digits() == reading->digits);
   Require(value->IsZero() || value->Exponent() == reading->exponent);
   const capcode::MarkingMatch match = capcode::FindMarking(*value);
-  const Result run = RunOn({"--value", text});
+  const CliRun run = RunCli({"--value", text});
   if (match.exact) {
     Require(run.status == 0);
     Require(run.out == match.exact->Text() + '\t' +
@@ -296,7 +278,7 @@ std::string LinePrefix(int line) {
 }
 
 void CheckCodeList(const std::string& input) {
-  const Result run = RunOn({"-"}, input);
+  const CliRun run = RunCli({"-"}, input);
   CheckOutput(run);
   std::string out;
   std::vector<Word> bad;
@@ -326,7 +308,7 @@ void CheckCodeList(const std::string& input) {
 
   // The same in pieces of 1 to 8 bytes.
   ChunkedInput pieces(input, 1 + (input.empty() ? 0 : static_cast<unsigned char>(input[0]) % 8));
-  const Result piecewise = RunWith({"-"}, pieces);
+  const CliRun piecewise = RunCli({"-"}, pieces);
   Require(piecewise.out == run.out && piecewise.err == run.err && piecewise.status == run.status);
 }
 
@@ -344,7 +326,7 @@ bool IsUnitWord(const std::string& word) {
 }
 
 void CheckValueList(const std::string& input) {
-  const Result run = RunOn({"--value", "-"}, input);
+  const CliRun run = RunCli({"--value", "-"}, input);
   CheckOutput(run);
   // A unit word right after a bare number on its line joins it.
   std::size_t items = 0;
@@ -363,7 +345,7 @@ void CheckValueList(const std::string& input) {
     Require(line.rfind("capcode-cli: standard input, line ", 0) == 0);
   }
   ChunkedInput pieces(input, 1 + input.size() % 5);
-  const Result piecewise = RunWith({"--value", "-"}, pieces);
+  const CliRun piecewise = RunCli({"--value", "-"}, pieces);
   Require(piecewise.out == run.out && piecewise.err == run.err && piecewise.status == run.status);
 }
 
@@ -376,12 +358,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                                          {"--json", "S4", input},
                                                          {"--value", input},
                                                          {"--value", "4n7", input, "47nF"}}) {
-    const Result run = RunOn(arguments);
+    const CliRun run = RunCli(arguments);
     CheckOutput(run);
     Require(run.status != 3 || arguments[0] == "--value");
   }
   if (const std::optional<capcode::Code> code = capcode::ParseMarking(input)) {
-    Require(RunOn({input}).out == capcode::DecodeLine(*code, capcode::DecimalSeparator{}) + "\n");
+    Require(RunCli({input}).out == capcode::DecodeLine(*code, capcode::DecimalSeparator{}) + "\n");
   }
   CheckValue(input);
   CheckCodeList(input);

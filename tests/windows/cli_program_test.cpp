@@ -9,12 +9,15 @@
 
 #include "tests/support/case_name.hpp"
 #include "tests/support/cli_messages.hpp"
-#include "tests/support/process.hpp"
+#include "tests/support/cli_run.hpp"
 
 namespace capcode {
 namespace {
 
 CAPCODE_PRINT_ROWS_BY_NAME
+
+using test_support::CliRun;
+using test_support::RunCliProgram;
 
 struct Argument {
   const char* name;
@@ -22,13 +25,12 @@ struct Argument {
   std::string shown;     // how the message names it
 };
 
-class CliProgramArgument : public ::testing::TestWithParam<Argument> {};
+class WindowsCliArgument : public ::testing::TestWithParam<Argument> {};
 
-TEST_P(CliProgramArgument, ReachesTheMessageUnchanged) {
+TEST_P(WindowsCliArgument, ReachesTheMessageUnchanged) {
   const Argument& c = GetParam();
-  const test_support::ProcessResult run =
-      test_support::RunProcess(CAPCODE_CLI_PATH, {c.argument, "S4"});
-  EXPECT_EQ(run.exitStatus, 2);
+  const CliRun run = RunCliProgram(CAPCODE_CLI_PATH, {c.argument, "S4"});
+  EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.out, "\xc3\x89rt\xc3\xa9k: 47.00 nF \n");
   EXPECT_EQ(run.err, "capcode-cli: \"" + c.shown + "\"" + test_support::kNotACode);
 }
@@ -36,7 +38,7 @@ TEST_P(CliProgramArgument, ReachesTheMessageUnchanged) {
 // The expected texts are spelled in bytes: what the message must hold is
 // the UTF-8 form of what was on the command line.
 INSTANTIATE_TEST_SUITE_P(
-    CommandLines, CliProgramArgument,
+    CommandLines, WindowsCliArgument,
     ::testing::Values(Argument{"LatinCapitalEWithAcute",
                                "\xc3\x89"
                                "4",
@@ -58,9 +60,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Argument{"TrailingBackslash", "S4\\", "S4\\\\"}),
     test_support::CaseName{});
 
-TEST(CliProgram, PipedOutputIsPlainUtf8WithoutCarriageReturns) {
-  const test_support::ProcessResult all = test_support::RunProcess(CAPCODE_CLI_PATH, {"--all"});
-  EXPECT_EQ(all.exitStatus, 0);
+TEST(WindowsCliProgram, PipedOutputIsPlainUtf8WithoutCarriageReturns) {
+  const CliRun all = RunCliProgram(CAPCODE_CLI_PATH, {"--all"});
+  EXPECT_EQ(all.status, 0);
   EXPECT_EQ(all.err, "");
   EXPECT_EQ(std::count(all.out.begin(), all.out.end(), '\n'), 297);
   EXPECT_EQ(all.out.find('\r'), std::string::npos);
