@@ -10,7 +10,7 @@
 #include <thread>
 
 #include "tests/support/process.hpp"
-#include "tests/support/wide.hpp"
+#include "text/utf16.hpp"
 
 namespace capcode::test_support {
 namespace {
@@ -43,10 +43,10 @@ void AppendQuoted(std::wstring& line, const std::wstring& argument) {
 
 std::wstring CommandLine(const std::string& program, const std::vector<std::string>& arguments) {
   std::wstring line;
-  AppendQuoted(line, Wide(program));
+  AppendQuoted(line, text::Widen(program));
   for (const std::string& argument : arguments) {
     line.push_back(L' ');
-    AppendQuoted(line, Wide(argument));
+    AppendQuoted(line, text::Widen(argument));
   }
   return line;
 }
@@ -73,9 +73,9 @@ std::wstring EnvironmentBlock(const Environment& changes) {
   }
   for (const auto& [name, value] : changes) {
     if (value) {
-      variables[Wide(name)] = Wide(*value);
+      variables[text::Widen(name)] = text::Widen(*value);
     } else {
-      variables.erase(Wide(name));
+      variables.erase(text::Widen(name));
     }
   }
   std::wstring result;

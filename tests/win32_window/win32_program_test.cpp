@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/case_name.hpp"
-#include "tests/support/wide.hpp"
 #include "tests/win32_window/window_driver.hpp"
+#include "text/utf16.hpp"
 
 namespace capcode::test_support {
 namespace {
@@ -22,7 +22,7 @@ class Program {
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESHOWWINDOW;
     startup.wShowWindow = show;
-    std::wstring command = L"\"" + Wide(CAPCODE_PROGRAM_PATH) + L"\"";
+    std::wstring command = L"\"" + text::Widen(CAPCODE_PROGRAM_PATH) + L"\"";
     started_ = CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                               &startup, &process_) != FALSE;
     if (started_) {

@@ -10,8 +10,8 @@
 #include "forms/application.hpp"
 #include "tests/support/case_name.hpp"
 #include "tests/support/running_windows.hpp"
-#include "tests/support/wide.hpp"
 #include "tests/win32_window/window_driver.hpp"
+#include "text/utf16.hpp"
 
 namespace capcode::test_support {
 namespace {
@@ -195,10 +195,10 @@ TEST(Win32Window, TaskbarTextIsOnTheOwnerWindow) {
   WindowDriver driver;
   HWND owner = GetWindow(driver.Window(), GW_OWNER);
   ASSERT_NE(owner, nullptr);
-  wchar_t text[128] = {};
-  GetWindowTextW(owner, text, 128);
+  wchar_t title[128] = {};
+  GetWindowTextW(owner, title, 128);
   // The test program's own file name, with its later letters lowered.
-  EXPECT_EQ(Utf8(text), "capcode_win32_window_tests");
+  EXPECT_EQ(text::Narrow(title), "capcode_win32_window_tests");
   EXPECT_EQ(driver.Form().Caption(), "Velmaroth /Kemet etc/");
 }
 
@@ -262,7 +262,7 @@ TEST(Win32Window, ChartIsTheJpegUnscaled) {
                                  IID_IWICImagingFactory, reinterpret_cast<void**>(&factory))));
   const std::string file =
       std::string(CAPCODE_RESOURCES_DIR) + (sharp ? "/chart@2x.jpg" : "/chart.jpg");
-  const std::wstring path = Wide(file);
+  const std::wstring path = text::Widen(file);
   IWICBitmapDecoder* decoder = nullptr;
   ASSERT_TRUE(SUCCEEDED(factory->CreateDecoderFromFilename(
       path.c_str(), nullptr, GENERIC_READ, WICDecodeMetadataCacheOnDemand, &decoder)));

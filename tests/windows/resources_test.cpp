@@ -19,7 +19,7 @@
 
 #include "tests/support/case_name.hpp"
 #include "tests/support/running_windows.hpp"
-#include "tests/support/wide.hpp"
+#include "text/utf16.hpp"
 
 namespace capcode {
 namespace {
@@ -28,7 +28,6 @@ CAPCODE_PRINT_ROWS_BY_NAME
 
 using test_support::RunningWindows;
 using test_support::SystemFunction;
-using test_support::Wide;
 using test_support::WindowsVersion;
 
 std::vector<unsigned char> FileBytes(const std::string& path) {
@@ -164,7 +163,7 @@ TEST(WindowsResources, ManifestMakesTheProcessDpiAwareAsFarAsWindowsCan) {
 // capcode.exe links the same resources as this test program, whose own are
 // checked against the files above.
 TEST(WindowsResources, CapcodeExeCarriesTheSameResources) {
-  HMODULE program = LoadLibraryExW(Wide(CAPCODE_PROGRAM_PATH).c_str(), nullptr,
+  HMODULE program = LoadLibraryExW(text::Widen(CAPCODE_PROGRAM_PATH).c_str(), nullptr,
                                    LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
   ASSERT_NE(program, nullptr);
   struct Named {
@@ -238,7 +237,7 @@ TEST_P(VersionInformation, NamesTheProgramAndTheProjectVersion) {
   EXPECT_EQ(version->fixed.dwFileVersionMS,
             static_cast<DWORD>(CAPCODE_VERSION_MAJOR << 16 | CAPCODE_VERSION_MINOR));
   EXPECT_EQ(version->fixed.dwFileVersionLS, static_cast<DWORD>(CAPCODE_VERSION_PATCH << 16));
-  EXPECT_EQ(version->fileVersion, Wide(CAPCODE_VERSION));
+  EXPECT_EQ(version->fileVersion, text::Widen(CAPCODE_VERSION));
   EXPECT_EQ(version->originalName, c.originalName);
   EXPECT_EQ(version->description, c.description);
 }
@@ -248,7 +247,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ProgramVersion{"LinkedIntoThisTest", ProgramPath(), L"capcode.exe",
                        L"SMD ker\u00e1mia kondenz\u00e1torok k\u00f3dj\u00e1nak megfejt\u00e9se"},
-        ProgramVersion{"CommandLine", Wide(CAPCODE_CLI_PATH), L"capcode-cli.exe",
+        ProgramVersion{"CommandLine", text::Widen(CAPCODE_CLI_PATH), L"capcode-cli.exe",
                        L"SMD ker\u00e1mia kondenz\u00e1torok k\u00f3dj\u00e1nak megfejt\u00e9se, "
                        L"parancssorb\u00f3l"}),
     test_support::CaseName{});
@@ -257,7 +256,7 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Built, VersionInformation,
     ::testing::Values(ProgramVersion{
-        "CapcodeExe", Wide(CAPCODE_PROGRAM_PATH), L"capcode.exe",
+        "CapcodeExe", text::Widen(CAPCODE_PROGRAM_PATH), L"capcode.exe",
         L"SMD ker\u00e1mia kondenz\u00e1torok k\u00f3dj\u00e1nak megfejt\u00e9se"}),
     test_support::CaseName{});
 #endif
