@@ -3,7 +3,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "forms/colors.hpp"
 #include "forms/font.hpp"
@@ -111,11 +110,6 @@ class TCanvas {
   explicit TCanvas(TImage& image) : image_(image) {}
   TImage& image_;
 };
-
-// Where the resources keep a picture drawn at twice the resolution, for
-// screens of more than one device pixel per pixel: "chart.jpg" has
-// "chart@2x.jpg".
-std::string SharpPictureName(std::string_view resource);
 
 // A picture, either drawn through its canvas or loaded from the program's
 // resources, shown at its own size from the control's top-left corner.

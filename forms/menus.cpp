@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "forms/access_keys.hpp"
+#include "forms/backend/access_keys.hpp"
 #include "forms/backend/contract.hpp"
 
 namespace forms {
@@ -49,7 +49,7 @@ void TMenuItem::AssignAccessKeys() {
   for (const auto& item : items_) {
     captions.push_back(item->caption_);
   }
-  const std::vector<std::string> keyed = forms::AssignAccessKeys(captions);
+  const std::vector<std::string> keyed = backend::AssignAccessKeys(captions);
   for (std::size_t i = 0; i < items_.size(); ++i) {
     if (keyed[i] != items_[i]->caption_) {
       items_[i]->SetCaption(keyed[i]);

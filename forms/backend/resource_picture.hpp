@@ -2,11 +2,15 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
-#include "forms/controls.hpp"
-
 namespace forms::backend {
+
+// Where the resources keep a picture drawn at twice the resolution, for
+// screens of more than one device pixel per layout pixel: "chart.jpg" has
+// "chart@2x.jpg".
+std::string SharpPictureName(std::string_view resource);
 
 // The picture an image shows from the program's resources, and its version
 // drawn at twice the resolution (SharpPictureName) for screens of more than

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "forms/placement.hpp"
+#include "forms/backend/placement.hpp"
 #include "forms/qt/private.hpp"
 #include "forms/qt/x11.hpp"
 

@@ -7,8 +7,8 @@
 #include <chrono>
 #include <cmath>
 
+#include "forms/backend/placement.hpp"
 #include "forms/menus.hpp"
-#include "forms/placement.hpp"
 #include "forms/qt/private.hpp"
 
 namespace forms::backend {

@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <cwchar>
 
+#include "forms/backend/placement.hpp"
 #include "forms/menus.hpp"
-#include "forms/placement.hpp"
 #include "forms/win32/dpi.hpp"
 #include "forms/win32/private.hpp"
 

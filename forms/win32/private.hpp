@@ -17,11 +17,12 @@
 #include "forms/font.hpp"
 #include "forms/form.hpp"
 #include "forms/menus.hpp"
+#include "text/utf16.hpp"
 
 namespace forms::backend {
 
-std::wstring Widen(std::string_view utf8);
-std::string Narrow(std::wstring_view utf16);
+using capcode::text::Narrow;
+using capcode::text::Widen;
 
 // A colour as GDI takes it; system colours are looked up now.
 COLORREF ToColorRef(TColor color);

@@ -1,4 +1,4 @@
-#include "forms/access_keys.hpp"
+#include "forms/backend/access_keys.hpp"
 
 #include <string>
 #include <vector>
@@ -7,7 +7,7 @@
 
 #include "tests/support/case_name.hpp"
 
-namespace forms {
+namespace forms::backend {
 namespace {
 
 CAPCODE_PRINT_ROWS_BY_NAME
@@ -44,6 +44,16 @@ INSTANTIATE_TEST_SUITE_P(
         KeysCase{"SeparatorsAndEmptyCaptionsSkipped", {"-", "", "-x"}, {"-", "", "-&x"}},
         KeysCase{"OnlyDigitsAndLettersAreKeys", {"é.-+!x"}, {"é.-+!&x"}},
         KeysCase{"AccentedLettersAreNoKeys", {"Éé", "Ü"}, {"Éé", "Ü"}},
+        // A lead byte without its continuation, and a continuation byte alone.
+        KeysCase{"BytesOfNoCharacterAreNoKeys",
+                 {"\xC3"
+                  "x",
+                  "\x80"
+                  "y"},
+                 {"\xC3"
+                  "&x",
+                  "\x80"
+                  "&y"}},
         KeysCase{"LettersMatchWithoutRegardToCase", {"a", "A", "b"}, {"&a", "A", "&b"}},
         KeysCase{"MarkOnNoKeyCharacterIsRedone", {"&éx"}, {"é&x"}},
         KeysCase{"LiteralMarkIsNoKey", {"&&1"}, {"&&&1"}},
@@ -63,4 +73,4 @@ TEST(AccessKeys, LetterListGivesUppercaseTheirLetterAndLowercaseNone) {
 }
 
 }  // namespace
-}  // namespace forms
+}  // namespace forms::backend

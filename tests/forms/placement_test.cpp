@@ -1,4 +1,4 @@
-#include "forms/placement.hpp"
+#include "forms/backend/placement.hpp"
 
 #include <string>
 
@@ -6,7 +6,7 @@
 
 #include "tests/support/case_name.hpp"
 
-namespace forms {
+namespace forms::backend {
 namespace {
 
 CAPCODE_PRINT_ROWS_BY_NAME
@@ -60,10 +60,16 @@ INSTANTIATE_TEST_SUITE_P(
                       TaskbarCase{"LatinExtendedOddPairs", "ĽUBOŠ", "Ľuboš"},
                       TaskbarCase{"Cyrillic", "КОД.exe", "Код"},
                       TaskbarCase{"Greek", "ΆΛΦΑ", "Άλφα"},
-                      TaskbarCase{"InvalidBytesKept", "A\xFF\xC3" "B", "A\xFF\xC3" "b"},
+                      TaskbarCase{"InvalidBytesKept",
+                                  "A\xFF\xC3"
+                                  "B",
+                                  "A\xFF\xC3"
+                                  "b"},
                       TaskbarCase{"DotInFolderOnly", "/opt/cap.code/CAPCODE", "Capcode"},
+                      // On POSIX systems a backslash is a character of the name.
+                      TaskbarCase{"BackslashIsPartOfTheName", "/bin/A\\CAPCODE", "A\\capcode"},
                       TaskbarCase{"Empty", "", ""}),
     capcode::test_support::CaseName{});
 
 }  // namespace
-}  // namespace forms
+}  // namespace forms::backend

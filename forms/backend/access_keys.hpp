@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace forms {
+namespace forms::backend {
 
 // The keyboard mark placed before the character that opens or chooses an
 // item; a doubled mark stands for the mark character itself.
@@ -18,4 +18,4 @@ inline constexpr char kAccessKeyMark = '&';
 // skipped.  Captions are UTF-8.
 std::vector<std::string> AssignAccessKeys(const std::vector<std::string>& captions);
 
-}  // namespace forms
+}  // namespace forms::backend

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace forms {
+namespace forms::backend {
 
 struct TPoint {
   int x = 0;
@@ -28,4 +28,9 @@ TPoint DesktopCenterPosition(TSize desktop, TSize window);
 // every later letter in lower case.  UTF-8 in and out.
 std::string TaskbarText(std::string_view executablePath);
 
-}  // namespace forms
+// Whether a character separates the folders of a path on this platform: the
+// slash on POSIX systems, the slash and the backslash on Windows.  Defined
+// in folder_separator_posix.cpp and folder_separator_windows.cpp.
+bool IsFolderSeparator(char c);
+
+}  // namespace forms::backend

@@ -1,12 +1,15 @@
-#include "forms/access_keys.hpp"
+#include "forms/backend/access_keys.hpp"
 
 #include <array>
 #include <optional>
 
-namespace forms {
+#include "text/utf8.hpp"
+
+namespace forms::backend {
 namespace {
 
 constexpr std::string_view kKeyCharacters = "1234567890ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+constexpr char kDoubledMark[] = {kAccessKeyMark, kAccessKeyMark, '\0'};
 
 // The key slot (index into kKeyCharacters) of a caption byte, if it is one.
 std::optional<std::size_t> KeyOf(char c) {
@@ -16,8 +19,6 @@ std::optional<std::size_t> KeyOf(char c) {
 }
 
 bool IsSkipped(const std::string& caption) { return caption.empty() || caption == "-"; }
-
-bool IsUtf8Continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
 // A caption split into its text without the mark and the byte offset of the
 // marked character, if any.
@@ -50,19 +51,23 @@ std::string WithMarkAt(const std::string& plain, std::size_t at) {
 }
 
 // The first character of the caption whose key is free, as a byte offset.
+// Keys are ASCII characters; the bytes of any other character (or of no
+// valid character) are none.
 std::optional<std::size_t> FirstFreeKey(const std::string& plain,
                                         const std::array<bool, kKeyCharacters.size()>& taken) {
-  for (std::size_t i = 0; i < plain.size(); ++i) {
-    if (plain[i] == kAccessKeyMark && i + 1 < plain.size() && plain[i + 1] == kAccessKeyMark) {
-      ++i;
+  const std::string_view text = plain;
+  for (std::size_t i = 0; i < text.size();) {
+    if (text.substr(i, 2) == kDoubledMark) {
+      i += 2;
       continue;
     }
-    if (IsUtf8Continuation(plain[i])) {
-      continue;
+    const capcode::text::Utf8Sequence sequence = capcode::text::DecodeFirst(text.substr(i));
+    if (sequence.kind == capcode::text::Utf8Sequence::Kind::Character && sequence.point < 0x80) {
+      if (const std::optional<std::size_t> key = KeyOf(text[i]); key && !taken[*key]) {
+        return i;
+      }
     }
-    if (const std::optional<std::size_t> key = KeyOf(plain[i]); key && !taken[*key]) {
-      return i;
-    }
+    i += sequence.length;
   }
   return std::nullopt;
 }
@@ -137,4 +142,4 @@ std::vector<std::string> AssignAccessKeys(const std::vector<std::string>& captio
   return result;
 }
 
-}  // namespace forms
+}  // namespace forms::backend
