@@ -1,0 +1,131 @@
+#!/usr/bin/python3
+"""One session with Orca, the screen reader, and capcode on an X display.
+
+Run inside a private session bus (dbus-run-session), with DISPLAY set and a
+HOME of its own.  Starts Orca, then capcode; types key groups with xdotool,
+each after the one before has been handled; prints what a reader finds:
+    EVENT <type> | <role> | <name> | <detail1> | <text>    events from capcode
+    TREE <role> | <name> | <description> | <text>    capcode's objects
+    SAID <text>                                 what Orca spoke
+    STEP <n>                                    before key group n
+usage: screen_reader_session.py PROGRAM ORCA_LOG DELAY:KEYS...
+(DELAY: milliseconds between the keys of a group)
+"""
+
+import re
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+program, orca_log, key_groups = sys.argv[1], sys.argv[2], sys.argv[3:]
+out = sys.stdout
+
+
+def say(line):
+    out.write(line.replace("\n", " ") + "\n")
+    out.flush()
+
+
+def app_of(accessible):
+    try:
+        return accessible.getApplication().name
+    except Exception:  # objects that went away
+        return ""
+
+
+def on_event(event):
+    if app_of(event.source) != "capcode":
+        return
+    try:
+        role, name = event.source.getRoleName(), event.source.name
+    except Exception:
+        role, name = "?", ""
+    text = event.any_data if isinstance(event.any_data, str) else ""
+    say(f"EVENT {event.type} | {role} | {name} | {event.detail1} | {text}")
+
+
+def find_app(name):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for app in desktop:
+        if app is not None and app.name == name:
+            return app
+    return None
+
+
+def dump(accessible):
+    try:
+        text = accessible.queryText().getText(0, -1)
+    except NotImplementedError:
+        text = ""
+    say(f"TREE {accessible.getRoleName()} | {accessible.name} | {accessible.description} | {text}")
+    if accessible.getRoleName() == "popup menu":
+        return
+    for child in accessible:
+        if child is not None:
+            dump(child)
+
+
+def wait_for(condition, seconds):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        if condition():
+            return True
+        time.sleep(0.2)
+    return False
+
+
+def steps():
+    orca = subprocess.Popen(["orca", "--replace", "--debug-file=" + orca_log],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    if not wait_for(lambda: find_app("orca") is not None, 30):
+        say("ERROR orca did not start")
+        return
+    window = subprocess.Popen([program], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name",
+                            "^Velmaroth /Kemet etc/$"], capture_output=True, text=True,
+                           timeout=30)
+    if found.returncode != 0 or not wait_for(lambda: find_app("capcode") is not None, 30):
+        say("ERROR capcode did not start")
+        return
+    # Without a window manager the focus is given by hand.
+    subprocess.run(["xdotool", "windowfocus", "--sync", found.stdout.split()[0]], timeout=30)
+    yield 2.0
+    for number, keys in enumerate(key_groups):
+        say(f"STEP {number}")
+        delay, keys = keys.split(":", 1)
+        subprocess.run(["xdotool", "key", "--delay", delay] + keys.split(), timeout=30)
+        yield 3.0
+        dump(find_app("capcode"))
+    for process in (window, orca):
+        process.terminate()
+        try:
+            process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            process.kill()
+    with open(orca_log, encoding="utf-8", errors="replace") as log:
+        for line in log:
+            said = re.search(r"SPEECH OUTPUT: '(.*)' ?\{", line)
+            if said:
+                say("SAID " + said.group(1))
+
+
+def run(sequence):
+    try:
+        delay = next(sequence)
+    except BaseException as error:  # the end, or a step that failed
+        if not isinstance(error, StopIteration):
+            say(f"ERROR {error!r}")
+        pyatspi.Registry.stop()
+        return False
+    GLib.timeout_add(int(delay * 1000), run, sequence)
+    return False
+
+
+for kind in ["object:text-changed", "object:state-changed:sensitive", "focus:",
+             "object:property-change:accessible-name"]:
+    pyatspi.Registry.registerEventListener(on_event, kind)
+GLib.timeout_add(10, run, steps())
+pyatspi.Registry.start()
