@@ -1,6 +1,6 @@
-// The layering of the source folders, read from the #include lines (and, for
-// the toolkit-free parts, the names they use): a table of rules, each
-// checked over every source file it covers.
+// The layering of the source folders, read from the #include lines (and,
+// for the toolkit-free parts and the UTF-16 conversion, the names the code
+// uses): a table of rules, each checked over every source file it covers.
 
 #include <filesystem>
 #include <fstream>
@@ -34,10 +34,16 @@ constexpr const char* kToolkitInclude = R"(<(Q|X11/|xcb/|windows\.h|winuser\.h|c
 constexpr const char* kToolkitName =
     R"(\b(Q[A-Z][A-Za-z]*|Qt::\w+|HWND|HINSTANCE|HMENU|HFONT|HBITMAP|HBRUSH|HDC|HICON|WPARAM|LPARAM|LRESULT|xcb_\w+)\b)";
 
+// UTF-16 conversion through the Windows API, which only the text module
+// does.  (Split, so that this file does not name them itself.)
+constexpr const char* kUtf16Conversion = R"(\b(MultiByte)"
+                                         "ToWideChar|WideChar"
+                                         R"(ToMultiByte)\b)";
+
 struct LayerRule {
   const char* name;
-  const char* folder;
-  bool publicHeadersOnly = false;  // only the .hpp files right in the folder
+  std::vector<std::string> folders;
+  bool publicHeadersOnly = false;  // only the .hpp files right in the folders
   // An #include (as written: <vector>, "decoding/code.hpp") must match
   // this, when given ...
   const char* onlyIncludes = nullptr;
@@ -45,7 +51,8 @@ struct LayerRule {
   const char* windowsFileMayInclude = nullptr;
   // ... and must not match this.
   const char* neverIncludes = nullptr;
-  bool noToolkitNames = false;
+  // Outside comments and #include lines, no name may match this.
+  const char* neverNames = nullptr;
 };
 
 std::string OneOf(std::initializer_list<std::string> patterns) {
@@ -62,55 +69,62 @@ const std::string kToolkitIncludes = std::string("^") + kToolkitInclude;
 
 const LayerRule kRules[] = {
     {.name = "DecodingIsTheStandardLibraryAndItself",
-     .folder = "decoding",
+     .folders = {"decoding"},
      .onlyIncludes = kDecodingIncludes.c_str()},
     {.name = "TextIsTheStandardLibraryAndItself",
-     .folder = "text",
+     .folders = {"text"},
      .onlyIncludes = kTextIncludes.c_str(),
      .windowsFileMayInclude = "^<windows\\.h>$"},
     {.name = "FormsKnowNoDecodingCliOrWindow",
-     .folder = "forms",
+     .folders = {"forms"},
      .neverIncludes = R"(^"(decoding|cli|window)/)"},
-    {.name = "CliKnowsNoFormsOrWindow", .folder = "cli", .neverIncludes = R"(^"(forms|window)/)"},
+    {.name = "CliKnowsNoFormsOrWindow",
+     .folders = {"cli"},
+     .neverIncludes = R"(^"(forms|window)/)"},
     {.name = "PlatformKnowsNoProgram",
-     .folder = "platform",
+     .folders = {"platform"},
      .neverIncludes = R"(^"(cli|forms|window)/)"},
     {.name = "WindowNamesNoToolkit",
-     .folder = "window",
+     .folders = {"window"},
      .neverIncludes = kToolkitIncludes.c_str(),
-     .noToolkitNames = true},
+     .neverNames = kToolkitName},
     {.name = "PublicFormsHeadersNameNoToolkit",
-     .folder = "forms",
+     .folders = {"forms"},
      .publicHeadersOnly = true,
      .neverIncludes = kToolkitIncludes.c_str(),
-     .noToolkitNames = true},
+     .neverNames = kToolkitName},
+    {.name = "Utf16IsConvertedByTheTextModuleAlone",
+     .folders = {"decoding", "platform", "cli", "forms", "window", "tools", "bench", "tests"},
+     .neverNames = kUtf16Conversion},
 };
 
 std::vector<fs::path> FilesOf(const LayerRule& rule) {
-  const fs::path folder = fs::path(CAPCODE_SOURCE_DIR) / rule.folder;
   std::vector<fs::path> files;
-  if (!fs::is_directory(folder)) {
-    return files;
-  }
-  const auto take = [&](const fs::directory_entry& entry) {
-    const fs::path& path = entry.path();
-    const std::string extension = path.extension().string();
-    if (!entry.is_regular_file()) {
-      return;
+  for (const std::string& name : rule.folders) {
+    const fs::path folder = fs::path(CAPCODE_SOURCE_DIR) / name;
+    if (!fs::is_directory(folder)) {
+      continue;
     }
-    if (rule.publicHeadersOnly
-            ? extension == ".hpp"
-            : (extension == ".cpp" || extension == ".hpp" || extension == ".h")) {
-      files.push_back(path);
-    }
-  };
-  if (rule.publicHeadersOnly) {
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-      take(entry);
-    }
-  } else {
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
-      take(entry);
+    const auto take = [&](const fs::directory_entry& entry) {
+      const fs::path& path = entry.path();
+      const std::string extension = path.extension().string();
+      if (!entry.is_regular_file()) {
+        return;
+      }
+      if (rule.publicHeadersOnly
+              ? extension == ".hpp"
+              : (extension == ".cpp" || extension == ".hpp" || extension == ".h")) {
+        files.push_back(path);
+      }
+    };
+    if (rule.publicHeadersOnly) {
+      for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        take(entry);
+      }
+    } else {
+      for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        take(entry);
+      }
     }
   }
   return files;
@@ -159,7 +173,8 @@ TEST_P(Layering, HoldsForEverySourceFile) {
                                  : std::nullopt;
   const std::optional<std::regex> never =
       rule.neverIncludes ? std::optional<std::regex>(rule.neverIncludes) : std::nullopt;
-  const std::regex toolkitName(kToolkitName);
+  const std::optional<std::regex> neverNames =
+      rule.neverNames ? std::optional<std::regex>(rule.neverNames) : std::nullopt;
 
   const std::vector<fs::path> files = FilesOf(rule);
   std::ostringstream faults;
@@ -181,7 +196,7 @@ TEST_P(Layering, HoldsForEverySourceFile) {
         }
         continue;
       }
-      if (rule.noToolkitNames && std::regex_search(line, match, toolkitName)) {
+      if (neverNames && std::regex_search(line, match, *neverNames)) {
         faults << where << "names " << match[1] << '\n';
       }
     }
@@ -194,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(Rules, Layering, ::testing::ValuesIn(kRules), test_supp
 // The rules cover files at all: a moved folder would make them pass empty.
 TEST(Layering, EveryFolderHasSourceFiles) {
   for (const LayerRule& rule : kRules) {
-    EXPECT_FALSE(FilesOf(rule).empty()) << rule.folder;
+    EXPECT_FALSE(FilesOf(rule).empty()) << rule.name;
   }
 }
 
