@@ -7,7 +7,7 @@
 
 #include "forms/backend/placement.hpp"
 #include "forms/qt/private.hpp"
-#include "forms/qt/x11.hpp"
+#include "forms/qt/window_manager.hpp"
 
 namespace forms::backend {
 namespace {
@@ -71,7 +71,7 @@ Owned<ApplicationImpl> OpenWindowSystem(int& argc, char** argv) {
 int RunEventLoop(ApplicationImpl& /*application*/, TForm& main) {
   QWidget* window = main.Native().window;
   window->setWindowIconText(QApplication::applicationName());
-  x11::SetClassicIconName(*window->windowHandle(), QApplication::applicationName());
+  window_manager::SetClassicIconName(*window->windowHandle(), QApplication::applicationName());
   // Start commands on X11 and Wayland ask for no show state: the window
   // shows normally.
   window->show();

@@ -37,7 +37,7 @@ FormImpl::FormImpl(TForm& owner) : form(owner), window(new FormWindow(*this)) {
   // and answers while the controls are being made; the answer is read at
   // the first show, where the window is centred.
   window->CreateNative();
-  frameQuestion = x11::AskForFrame(*window->windowHandle());
+  frameQuestion = window_manager::AskForFrame(*window->windowHandle());
   window->windowHandle()->installEventFilter(&lateAlt);
 }
 
@@ -69,7 +69,8 @@ void FormImpl::FirstShown() {
     return;
   }
   const double ratio = handle->devicePixelRatio();
-  const QMargins frame = x11::FrameAnswer(frameQuestion, kFrameAnswerLimit).value_or(QMargins());
+  const QMargins frame =
+      window_manager::FrameAnswer(frameQuestion, kFrameAnswerLimit).value_or(QMargins());
   const QSize desktop = screen->virtualSize();
   const QSize client = window->size();
   const TPoint at =

@@ -23,7 +23,7 @@
 #include "forms/font.hpp"
 #include "forms/form.hpp"
 #include "forms/menus.hpp"
-#include "forms/qt/x11.hpp"
+#include "forms/qt/window_manager.hpp"
 
 class QAction;
 class QKeyEvent;
@@ -96,9 +96,9 @@ struct FormImpl {
   void FirstShown();
 
   TForm& form;
-  FormWindow* window;                // owned here; deleted with the form
-  QWidget* client;                   // owned by the window
-  x11::FrameQuestion frameQuestion;  // asked when the form is made
+  FormWindow* window;                           // owned here; deleted with the form
+  QWidget* client;                              // owned by the window
+  window_manager::FrameQuestion frameQuestion;  // asked when the form is made
   LateAltFilter lateAlt;
 };
 

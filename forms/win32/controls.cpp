@@ -1,11 +1,5 @@
 #include <algorithm>
-#include <cwctype>
-#include <optional>
-
-// The interface IDs are defined here, not only declared.
-#include <initguid.h>
-// initguid.h first
-#include <oleacc.h>
+#include <string>
 
 #include "forms/backend/resource_picture.hpp"
 #include "forms/win32/private.hpp"
@@ -100,32 +94,13 @@ struct ImageImpl : ControlImpl {
     }
     // Above 96 dots per inch a picture drawn at twice the resolution, where
     // the resources hold one, stays sharp.
-    const auto chosen = picture.For(form.dpi > 96, LoadResourcePicture);
+    const auto chosen =
+        picture.For(form.dpi > 96, [](const std::string& name, int /*pixelsPerLayoutPixel*/) {
+          return LoadResourcePicture(name);
+        });
     if (chosen.picture != nullptr) {
       chosen.picture->Draw(dc, box, chosen.sharp ? scale / 2.0 : scale);
     }
-  }
-
-  static std::optional<Pixels> LoadResourcePicture(const std::string& name,
-                                                   int /*pixelsPerLayoutPixel*/) {
-    std::wstring upper = Widen(name);
-    std::transform(upper.begin(), upper.end(), upper.begin(),
-                   [](wchar_t c) { return static_cast<wchar_t>(std::towupper(c)); });
-    HMODULE module = GetModuleHandleW(nullptr);
-    HRSRC found = FindResourceW(module, upper.c_str(), MAKEINTRESOURCEW(10));  // RT_RCDATA
-    if (found == nullptr) {
-      return std::nullopt;
-    }
-    HGLOBAL loaded = LoadResource(module, found);
-    const void* bytes = loaded != nullptr ? LockResource(loaded) : nullptr;
-    if (bytes == nullptr) {
-      return std::nullopt;
-    }
-    Pixels pixels = DecodePicture(bytes, SizeofResource(module, found));
-    if (pixels.data.empty()) {
-      return std::nullopt;
-    }
-    return pixels;
   }
 
   const TImage& image;
@@ -140,64 +115,10 @@ ImageImpl& ImageOf(ControlImpl& native) { return static_cast<ImageImpl&>(native)
 
 // ---- Every control
 
-namespace {
-
-// A picture's window carries the style of a static picture, which is what
-// the system's accessible object of a static control reads its role from.
-constexpr DWORD kPictureStyle = SS_BITMAP;
-
-LRESULT CALLBACK ReaderWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_ERASEBKGND:
-      return 1;
-    case WM_PAINT: {
-      PAINTSTRUCT paint;
-      BeginPaint(window, &paint);
-      EndPaint(window, &paint);
-      return 0;
-    }
-    case WM_NCHITTEST:
-      return HTTRANSPARENT;
-    case WM_GETOBJECT:
-      // The system's accessible object for a static control: static text
-      // named by the window's text, or a picture.
-      if (static_cast<LONG>(lParam) == static_cast<LONG>(OBJID_CLIENT)) {
-        IAccessible* accessible = nullptr;
-        if (SUCCEEDED(CreateStdAccessibleProxyW(window, L"Static", OBJID_CLIENT, IID_IAccessible,
-                                                reinterpret_cast<void**>(&accessible)))) {
-          const LRESULT result = LresultFromObject(IID_IAccessible, wParam, accessible);
-          accessible->Release();
-          return result;
-        }
-      }
-      break;
-    default:
-      break;
-  }
-  return DefWindowProcW(window, message, wParam, lParam);
-}
-
-void RegisterReaderClass() {
-  static const bool registered = [] {
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = &ReaderWindowProc;
-    windowClass.hInstance = GetModuleHandleW(nullptr);
-    windowClass.lpszClassName = kControlClass;
-    return RegisterClassExW(&windowClass) != 0;
-  }();
-  (void)registered;
-}
-
-}  // namespace
-
 ControlImpl::ControlImpl(FormImpl& owner, bool picture) : form(owner) {
   form.controls.push_back(this);
   if (form.window != nullptr) {
-    RegisterReaderClass();
-    reader = CreateWindowExW(WS_EX_TRANSPARENT | WS_EX_NOPARENTNOTIFY, kControlClass, L"",
-                             WS_CHILD | WS_VISIBLE | (picture ? kPictureStyle : 0), 0, 0, 0, 0,
-                             form.window, nullptr, GetModuleHandleW(nullptr), nullptr);
+    reader = CreateReaderWindow(form.window, picture);
   }
 }
 
@@ -206,23 +127,6 @@ ControlImpl::~ControlImpl() {
   std::erase(form.controls, this);
   if (reader != nullptr) {
     DestroyWindow(reader);
-  }
-}
-
-void ControlImpl::UpdateReaderWindow() {
-  if (reader == nullptr) {
-    return;
-  }
-  const RECT box = form.Scale(bounds);
-  SetWindowPos(reader, nullptr, box.left, box.top, box.right - box.left, box.bottom - box.top,
-               SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
-  const std::wstring text = ReaderText();
-  std::wstring before(static_cast<std::size_t>(GetWindowTextLengthW(reader)) + 1, L'\0');
-  before.resize(static_cast<std::size_t>(
-      GetWindowTextW(reader, before.data(), static_cast<int>(before.size()))));
-  if (text != before) {
-    SetWindowTextW(reader, text.c_str());
-    NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, reader, OBJID_CLIENT, CHILDID_SELF);
   }
 }
 

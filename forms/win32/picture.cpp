@@ -1,5 +1,10 @@
 #include <wincodec.h>
 
+#include <algorithm>
+#include <cwctype>
+#include <optional>
+#include <string>
+
 #include "forms/win32/private.hpp"
 
 namespace forms::backend {
@@ -25,8 +30,8 @@ class ComPtr {
   Interface* pointer_ = nullptr;
 };
 
-}  // namespace
-
+// Decodes a picture with the Windows Imaging Component; empty when it does
+// not decode.
 Pixels DecodePicture(const void* bytes, std::size_t size) {
   // The imaging component is a COM server; the thread may have joined an
   // apartment already, which is just as good.
@@ -71,6 +76,60 @@ Pixels DecodePicture(const void* bytes, std::size_t size) {
     pixel &= 0x00FFFFFFU;  // the fourth byte of 32bppBGR is unused
   }
   return pixels;
+}
+
+}  // namespace
+
+// Resources of type RCDATA; their names are upper case.
+std::optional<Pixels> LoadResourcePicture(const std::string& name) {
+  std::wstring upper = Widen(name);
+  std::transform(upper.begin(), upper.end(), upper.begin(),
+                 [](wchar_t c) { return static_cast<wchar_t>(std::towupper(c)); });
+  HMODULE module = GetModuleHandleW(nullptr);
+  HRSRC found = FindResourceW(module, upper.c_str(), MAKEINTRESOURCEW(10));  // RT_RCDATA
+  if (found == nullptr) {
+    return std::nullopt;
+  }
+  HGLOBAL loaded = LoadResource(module, found);
+  const void* bytes = loaded != nullptr ? LockResource(loaded) : nullptr;
+  if (bytes == nullptr) {
+    return std::nullopt;
+  }
+  Pixels pixels = DecodePicture(bytes, SizeofResource(module, found));
+  if (pixels.data.empty()) {
+    return std::nullopt;
+  }
+  return pixels;
+}
+
+void Pixels::Draw(HDC dc, const RECT& box, double screenPerPixel) const {
+  if (data.empty()) {
+    return;
+  }
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;  // top-down rows
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  const int boxWidth = box.right - box.left;
+  const int boxHeight = box.bottom - box.top;
+  const int shownWidth = std::min(width, static_cast<int>(boxWidth / screenPerPixel + 0.5));
+  const int shownHeight = std::min(height, static_cast<int>(boxHeight / screenPerPixel + 0.5));
+  if (screenPerPixel == 1.0) {
+    // The origin of a top-down bitmap is its upper-left corner.
+    SetDIBitsToDevice(dc, box.left, box.top, static_cast<DWORD>(shownWidth),
+                      static_cast<DWORD>(shownHeight), 0, 0, 0, static_cast<UINT>(height),
+                      data.data(), &info, DIB_RGB_COLORS);
+    return;
+  }
+  // Enlarged drawings keep hard edges; reduced photos are averaged.
+  SetStretchBltMode(dc, screenPerPixel >= 1.0 ? COLORONCOLOR : HALFTONE);
+  SetBrushOrgEx(dc, 0, 0, nullptr);
+  StretchDIBits(dc, box.left, box.top, static_cast<int>(shownWidth * screenPerPixel + 0.5),
+                static_cast<int>(shownHeight * screenPerPixel + 0.5), 0, 0, shownWidth, shownHeight,
+                data.data(), &info, DIB_RGB_COLORS, SRCCOPY);
 }
 
 }  // namespace forms::backend

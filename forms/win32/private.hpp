@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,6 +58,10 @@ struct ApplicationWindows {
   HICON smallIcon = nullptr;
 };
 ApplicationWindows& Application();
+
+// The owner window, not yet shown, with the text of the taskbar button
+// (taskbar_owner.cpp).
+HWND CreateOwnerWindow(const std::wstring& taskbarText);
 
 // The connection to the window system is always open; the application
 // object holds the owner window and the program's icons.
@@ -143,6 +148,10 @@ struct ControlImpl {
 // The class of the controls' windows.
 inline constexpr wchar_t kControlClass[] = L"capcodeControl";
 
+// A control's window for screen readers on the form's window, at no place
+// and without text until the control's are given (accessible.cpp).
+HWND CreateReaderWindow(HWND form, bool picture);
+
 // A picture as 32-bit pixels, 0x00RRGGBB, rows top to bottom.
 struct Pixels {
   int width = 0;
@@ -153,8 +162,9 @@ struct Pixels {
   void Draw(HDC dc, const RECT& box, double screenPerPixel) const;
 };
 
-// Decodes a picture (JPEG, PNG, BMP…) with the Windows Imaging Component;
-// empty when it does not decode.
-Pixels DecodePicture(const void* bytes, std::size_t size);
+// The picture stored in the program's resources under the name, decoded
+// (JPEG, PNG, BMP…) with the Windows Imaging Component; nothing when there
+// is none or it does not decode.
+std::optional<Pixels> LoadResourcePicture(const std::string& name);
 
 }  // namespace forms::backend

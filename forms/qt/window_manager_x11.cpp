@@ -1,11 +1,12 @@
-#include "forms/qt/x11.hpp"
+// The window manager of an X11 desktop, reached through libxcb on Qt's own
+// connection.  Built where Qt talks to X11; on Qt's other platforms of such
+// a build (the offscreen one, Wayland) these ask nothing and find nothing.
+#include "forms/qt/window_manager.hpp"
 
+#include <xcb/xcb.h>
 #include <QGuiApplication>
 #include <QString>
 #include <QWindow>
-
-#if CAPCODE_X11
-#include <xcb/xcb.h>
 
 #include <QtGui/qguiapplication_platform.h>
 #include <algorithm>
@@ -16,11 +17,8 @@
 #include <string_view>
 #include <thread>
 #include <vector>
-#endif
 
-namespace forms::x11 {
-
-#if CAPCODE_X11
+namespace forms::backend::window_manager {
 namespace {
 
 // Qt's own connection; requests with replies may be made on it from the
@@ -179,17 +177,4 @@ void SetClassicIconName(const QWindow& window, const QString& text) {
   xcb_flush(connection);
 }
 
-#else
-
-FrameQuestion AskForFrame(const QWindow& /*window*/) { return {}; }
-
-std::optional<QMargins> FrameAnswer(const FrameQuestion& /*question*/,
-                                    std::chrono::milliseconds /*limit*/) {
-  return std::nullopt;
-}
-
-void SetClassicIconName(const QWindow& /*window*/, const QString& /*text*/) {}
-
-#endif
-
-}  // namespace forms::x11
+}  // namespace forms::backend::window_manager

@@ -1,7 +1,9 @@
 #pragma once
 
-// What a top-level window needs from an X11 desktop beyond what Qt does.
-// On other window systems (and on the offscreen platform) these do nothing.
+// What a top-level window needs from the window manager of an X11 desktop
+// beyond what Qt does: window_manager_x11.cpp where Qt talks to X11,
+// window_manager_no_x11.cpp elsewhere.  On other window systems (and on the
+// offscreen platform) these do nothing.
 
 #include <QMargins>
 #include <chrono>
@@ -11,7 +13,7 @@
 class QString;
 class QWindow;
 
-namespace forms::x11 {
+namespace forms::backend::window_manager {
 
 // A question to the window manager about the frame it will put around a
 // window once the window is mapped; empty when it was not asked (no X11, or
@@ -34,4 +36,4 @@ std::optional<QMargins> FrameAnswer(const FrameQuestion& question, std::chrono::
 // without the newer _NET_WM_ICON_NAME (which Qt sets) read.
 void SetClassicIconName(const QWindow& window, const QString& text);
 
-}  // namespace forms::x11
+}  // namespace forms::backend::window_manager

@@ -1,0 +1,99 @@
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "forms/qt/private.hpp"
+
+namespace forms::backend {
+namespace {
+
+// The device pixel at a logical edge.  Neighbouring areas share their edges,
+// so at any ratio they meet without a gap or an overlap.
+int DeviceEdge(int logical, double ratio) { return static_cast<int>(std::lround(logical * ratio)); }
+
+}  // namespace
+
+// At the resolution of the screen the control is on when the bitmap is
+// made; Qt scales it should the window move to a screen of another ratio.
+QImage& ImageSurface::Bitmap() {
+  if (bitmap_.isNull()) {
+    const double ratio = devicePixelRatioF();
+    bitmap_ = QImage(DeviceEdge(width(), ratio), DeviceEdge(height(), ratio), QImage::Format_RGB32);
+    bitmap_.setDevicePixelRatio(ratio);
+    bitmap_.fill(Qt::white);
+  }
+  return bitmap_;
+}
+
+void ImageSurface::Fill(const QRect& area, const QColor& colour) {
+  QImage& bitmap = Bitmap();
+  const double ratio = bitmap.devicePixelRatio();
+  const QRect device = QRect(QPoint(DeviceEdge(area.left(), ratio), DeviceEdge(area.top(), ratio)),
+                             QPoint(DeviceEdge(area.left() + area.width(), ratio) - 1,
+                                    DeviceEdge(area.top() + area.height(), ratio) - 1))
+                           .intersected(bitmap.rect());
+  const QRgb pixel = colour.rgb();
+  for (int y = device.top(); y <= device.bottom(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(bitmap.scanLine(y));
+    std::fill(line + device.left(), line + device.right() + 1, pixel);
+  }
+}
+
+void ImageSurface::SetResource(const std::string& resource) {
+  picture_.Load(resource);
+  scaled_ = QImage();
+  update();
+}
+
+namespace {
+
+// A picture from the program's Qt resources; pictures at twice the
+// resolution say so, so that they are drawn at half their pixel size.
+std::optional<QImage> DecodeResource(const std::string& name, int pixelsPerLayoutPixel) {
+  const QString path = QStringLiteral(":/") + ToQString(name);
+  if (!QFile::exists(path)) {
+    return std::nullopt;
+  }
+  QImage picture = QImageReader(path).read();
+  if (picture.isNull()) {
+    return std::nullopt;
+  }
+  picture.setDevicePixelRatio(pixelsPerLayoutPixel);
+  return picture;
+}
+
+}  // namespace
+
+const QImage* ImageSurface::Picture(double ratio) {
+  const auto chosen = picture_.For(ratio > 1, DecodeResource);
+  if (!chosen.sharp || ratio == chosen.picture->devicePixelRatio()) {
+    return chosen.picture;
+  }
+  // At other ratios the sharp picture is brought to the screen's
+  // resolution, once for each ratio.
+  if (ratio != scaled_.devicePixelRatio()) {
+    const QImage& sharp = *chosen.picture;
+    const QSize logical = sharp.deviceIndependentSize().toSize();
+    scaled_ = sharp.scaled(DeviceEdge(logical.width(), ratio), DeviceEdge(logical.height(), ratio),
+                           Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    scaled_.setDevicePixelRatio(ratio);
+  }
+  return &scaled_;
+}
+
+void ImageSurface::paintEvent(QPaintEvent* /*event*/) {
+  QPainter painter(this);
+  if (!picture_.Empty()) {
+    if (const QImage* picture = Picture(devicePixelRatioF())) {
+      painter.drawImage(QPoint(0, 0), *picture);
+    }
+  } else if (!bitmap_.isNull()) {
+    painter.drawImage(QPoint(0, 0), bitmap_);
+  }
+}
+
+}  // namespace forms::backend
