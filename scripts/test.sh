@@ -2,14 +2,16 @@
 # Installs what is missing, builds, and runs every check, each as a stage of
 # its own: the test suite under AddressSanitizer and UndefinedBehaviorSanitizer,
 # a bounded fuzz run of capcode-cli (arguments, values and standard input),
-# the Windows build with its tests under Wine, the Debian package built and
-# linted, the run command and the package each tried on a fresh Debian 12
-# system, the benchmarks (figures only), and last the whole test suite with
-# valgrind and clang-tidy.  Ends with every stage's time and the stages that
-# failed.
+# the Windows build with its tests under Wine and the 32-bit Windows build
+# with its tests under 32-bit Wine, the Debian package built and linted, the
+# run command and the package each tried on a fresh Debian 12 system, the
+# benchmarks (figures only), and last the whole test suite with valgrind and
+# clang-tidy.  Ends with every stage's time and the stages that failed.
 source "$(dirname "${BASH_SOURCE[0]}")/lib/packages.sh"
 
-capcode_install_packages run package windows test
+# The 32-bit Wine upgrades shared libraries as it comes (the C library, and
+# with it the locales): the locale is made after every install.
+capcode_install_packages run package windows windows-x86 test
 capcode_ensure_test_locale
 
 jobs="$(nproc)"
@@ -65,6 +67,9 @@ fuzzing() {
 windows_build_and_tests() {
   "$CAPCODE_ROOT/scripts/windows.sh" test
 }
+windows_x86_build_and_tests() {
+  "$CAPCODE_ROOT/scripts/windows.sh" --x86 test
+}
 # The package as Debian's tools judge it: lintian fails on any error or
 # warning (an override, with its reason, would go in packaging/debian/).
 debian_package() {
@@ -87,7 +92,8 @@ benchmarks() {
     "$CAPCODE_BUILD/bench/capcode_cli_bench" --benchmark_min_time=0.2 &&
     "$CAPCODE_BUILD/bench/capcode_filter_bench" --runs 5 &&
     "$CAPCODE_BUILD/bench/capcode_startup_bench" --runs 20 &&
-    "$CAPCODE_ROOT/scripts/windows.sh" benchmark --runs 20
+    "$CAPCODE_ROOT/scripts/windows.sh" benchmark --runs 20 &&
+    "$CAPCODE_ROOT/scripts/windows.sh" --x86 benchmark --runs 20
 }
 main_suite() {
   ctest --test-dir "$CAPCODE_BUILD" --output-on-failure --parallel "$jobs"
@@ -100,6 +106,8 @@ fi
 stage "test suite under AddressSanitizer and UndefinedBehaviorSanitizer" sanitized_suite || true
 stage "fuzzing capcode-cli" fuzzing || true
 stage "Windows build (mingw-w64) and its tests under Wine" windows_build_and_tests || true
+stage "32-bit Windows build (mingw-w64 i686) and its tests under 32-bit Wine" \
+  windows_x86_build_and_tests || true
 stage "Debian package: build and lintian" debian_package || true
 stage "fresh Debian 12 root: ./scripts/run.sh run first builds and, without a display, stops with one line" \
   fresh_root_run_command || true

@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
 # The Windows build: capcode.exe and capcode-cli.exe cross-compiled with
 # mingw-w64 into build-windows/ (or the folder CAPCODE_WINDOWS_BUILD names),
-# with the portable zip and the .msi installer beside them.
+# with the portable zip and the .msi installer beside them; with --x86 the
+# 32-bit programs, into build-windows-x86/ (or CAPCODE_WINDOWS_X86_BUILD),
+# tested under 32-bit Wine in a prefix of their own.
+#
+#   ./scripts/windows.sh [--x86] build | test | benchmark [OPTION...]
 #
 #   ./scripts/windows.sh build       install what is missing, build, pack
 #   ./scripts/windows.sh test        the same, then the tests under Wine
@@ -15,13 +19,22 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib/packages.sh"
 source "$CAPCODE_ROOT/scripts/lib/xvfb.sh"
 
 usage() {
-  echo "usage: $0 build | test | benchmark [--runs N]" >&2
+  echo "usage: $0 [--x86] build | test | benchmark [--runs N]" >&2
   exit 2
 }
 
+toolchain="toolchain-mingw64.cmake"
+package_lists=(windows)
+if [ "${1:-}" = --x86 ]; then
+  shift
+  CAPCODE_WINDOWS_BUILD="${CAPCODE_WINDOWS_X86_BUILD:-$CAPCODE_ROOT/build-windows-x86}"
+  toolchain="toolchain-mingw32.cmake"
+  package_lists+=(windows-x86)
+fi
+
 windows_build() {
   capcode_build "$CAPCODE_WINDOWS_BUILD" \
-    -DCMAKE_TOOLCHAIN_FILE="$CAPCODE_ROOT/cmake/toolchain-mingw64.cmake" \
+    -DCMAKE_TOOLCHAIN_FILE="$CAPCODE_ROOT/cmake/$toolchain" \
     -DCMAKE_BUILD_TYPE=Release -DCAPCODE_WINDOW=ON -DCAPCODE_TESTS=ON \
     -DCAPCODE_BENCHMARKS=ON
 }
@@ -75,7 +88,7 @@ case "$command" in
   *) usage ;;
 esac
 [ "$command" = benchmark ] || [ $# -eq 0 ] || usage
-capcode_install_packages windows
+capcode_install_packages "${package_lists[@]}"
 windows_build
 case "$command" in
   build)

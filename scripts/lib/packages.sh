@@ -25,6 +25,21 @@ capcode_packages() {
   capcode_read_packages "${files[@]}" | awk '!seen[$0]++'
 }
 
+# Adds to dpkg the foreign architectures that packages named as
+# "package:architecture" need (wine32:i386): capcode_add_architectures PACKAGE...
+capcode_add_architectures() {
+  local package architecture
+  for package in "$@"; do
+    [[ "$package" == *:* ]] || continue
+    architecture="${package##*:}"
+    if [ "$architecture" != "$(dpkg --print-architecture)" ] &&
+      ! dpkg --print-foreign-architectures | grep -qx "$architecture"; then
+      echo "setup: adding the $architecture architecture"
+      capcode_as_root dpkg --add-architecture "$architecture" || return
+    fi
+  done
+}
+
 # Installs the packages of the named lists that are not installed yet, with
 # sudo when not root: capcode_install_packages NAME...
 capcode_install_packages() {
@@ -38,7 +53,8 @@ capcode_install_packages() {
   done
   if [ "${#missing[@]}" -gt 0 ]; then
     echo "setup: installing ${missing[*]}"
-    capcode_as_root apt-get update -q &&
+    capcode_add_architectures "${missing[@]}" &&
+      capcode_as_root apt-get update -q &&
       DEBIAN_FRONTEND=noninteractive capcode_as_root apt-get install -y -q \
         --no-install-recommends "${missing[@]}"
   fi
