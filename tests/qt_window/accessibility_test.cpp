@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/window_driver.hpp"
+#include "tests/qt_window/qt_window_driver.hpp"
 
 namespace capcode {
 namespace {

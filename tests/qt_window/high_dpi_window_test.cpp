@@ -21,7 +21,7 @@
 #include "decoding/letter_codes.hpp"
 #include "forms/controls.hpp"
 #include "forms/form.hpp"
-#include "tests/support/window_driver.hpp"
+#include "tests/qt_window/qt_window_driver.hpp"
 
 namespace capcode {
 namespace {

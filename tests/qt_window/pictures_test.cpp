@@ -10,8 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/qt_window/qt_window_driver.hpp"
 #include "tests/support/case_name.hpp"
-#include "tests/support/window_driver.hpp"
 
 namespace capcode {
 namespace {

@@ -17,9 +17,9 @@
 
 #include "decoding/code.hpp"
 #include "decoding/letter_codes.hpp"
+#include "tests/qt_window/qt_window_driver.hpp"
 #include "tests/support/case_name.hpp"
 #include "tests/support/scoped_env.hpp"
-#include "tests/support/window_driver.hpp"
 
 namespace capcode {
 namespace {
@@ -334,8 +334,8 @@ TEST(MainWindow, EveryResultLineFitsItsLabel) {
   for (const LetterCode& letter : LetterCodes) {
     for (int digit = 1; digit <= 9; ++digit) {
       for (const char* separator : {".", ","}) {
-        const QString line = QString::fromStdString(
-            DecodeLine({letter, digit}, DecimalSeparator(separator)));
+        const QString line =
+            QString::fromStdString(DecodeLine({letter, digit}, DecimalSeparator(separator)));
         EXPECT_LE(metrics.horizontalAdvance(line), label->width()) << line.toStdString();
       }
     }

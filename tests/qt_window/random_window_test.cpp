@@ -21,7 +21,7 @@
 #include "decoding/code.hpp"
 #include "decoding/digit_factor.hpp"
 #include "decoding/letter_codes.hpp"
-#include "tests/support/window_driver.hpp"
+#include "tests/qt_window/qt_window_driver.hpp"
 
 namespace capcode {
 namespace {

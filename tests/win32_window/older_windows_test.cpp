@@ -14,7 +14,7 @@
 #include "forms/win32/dpi.hpp"
 #include "tests/support/case_name.hpp"
 #include "tests/support/running_windows.hpp"
-#include "tests/win32_window/window_driver.hpp"
+#include "tests/win32_window/win32_window_driver.hpp"
 
 namespace capcode::test_support {
 namespace {
@@ -58,9 +58,9 @@ struct SystemCase {
   NewerWindowsFunctions (*functions)();
 };
 
-class OnOlderWindows : public ::testing::TestWithParam<SystemCase> {};
+class OnOlderWindowsAtEachDpi : public ::testing::TestWithParam<SystemCase> {};
 
-TEST_P(OnOlderWindows, ClientAreaIsExactAtTheScreensResolution) {
+TEST_P(OnOlderWindowsAtEachDpi, ClientAreaIsExactAtTheScreensResolution) {
   const NewerWindowsFunctions functions = GetParam().functions();
   if (GetParam().functions == &Windows81) {
     ASSERT_NE(functions.getDpiForMonitor, nullptr) << "this Windows has no shcore";
@@ -74,13 +74,13 @@ TEST_P(OnOlderWindows, ClientAreaIsExactAtTheScreensResolution) {
   EXPECT_EQ(client.bottom, 421 * scale);
 }
 
-TEST_P(OnOlderWindows, WindowDpiIsTheScreensResolution) {
+TEST_P(OnOlderWindowsAtEachDpi, WindowDpiIsTheScreensResolution) {
   const ScopedNewerWindows older(GetParam().functions());
   WindowDriver driver;
   EXPECT_EQ(forms::backend::WindowDpi(driver.Window()), AskedDpi());
 }
 
-INSTANTIATE_TEST_SUITE_P(Systems, OnOlderWindows,
+INSTANTIATE_TEST_SUITE_P(Systems, OnOlderWindowsAtEachDpi,
                          ::testing::Values(SystemCase{"Windows7", &Windows7},
                                            SystemCase{"Windows8_1", &Windows81}),
                          CaseName());
@@ -117,9 +117,9 @@ struct LookupCase {
   UINT expected;
 };
 
-class DpiLookup : public ::testing::TestWithParam<LookupCase> {};
+class DpiLookupAtEachDpi : public ::testing::TestWithParam<LookupCase> {};
 
-TEST_P(DpiLookup, TakesTheFirstAnswerThatIsThere) {
+TEST_P(DpiLookupAtEachDpi, TakesTheFirstAnswerThatIsThere) {
   const LookupCase& row = GetParam();
   NewerWindowsFunctions functions;
   if (row.windowFunction) {
@@ -140,7 +140,7 @@ TEST_P(DpiLookup, TakesTheFirstAnswerThatIsThere) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Answers, DpiLookup,
+    Answers, DpiLookupAtEachDpi,
     ::testing::Values(
         LookupCase{"WindowsOwnFirst", true, 144, true, S_OK, 120, false, 144},
         LookupCase{"MonitorWhenTheWindowHasNone", true, 0, true, S_OK, 120, false, 120},

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/case_name.hpp"
-#include "tests/win32_window/window_driver.hpp"
+#include "tests/win32_window/win32_window_driver.hpp"
 #include "text/utf16.hpp"
 
 namespace capcode::test_support {

@@ -10,7 +10,7 @@
 #include "forms/application.hpp"
 #include "tests/support/case_name.hpp"
 #include "tests/support/running_windows.hpp"
-#include "tests/win32_window/window_driver.hpp"
+#include "tests/win32_window/win32_window_driver.hpp"
 #include "text/utf16.hpp"
 
 namespace capcode::test_support {
@@ -31,7 +31,8 @@ UINT AskedDpi() {
 }
 
 // Screen pixels per layout pixel: the layout is for 96 dots per inch, and
-// the test command also runs these tests on a screen with twice as many.
+// the test command runs the suites whose names end in AtEachDpi once more on
+// a screen with twice as many.
 int AskedScale() { return static_cast<int>(AskedDpi()) / 96; }
 
 // ---- the menus, driven from the keyboard
@@ -57,9 +58,9 @@ struct FlowCase {
   bool digitGreyed;
 };
 
-class KeyboardFlow : public ::testing::TestWithParam<FlowCase> {};
+class KeyboardFlowAtEachDpi : public ::testing::TestWithParam<FlowCase> {};
 
-TEST_P(KeyboardFlow, ShowsTheMarkingAndTheLine) {
+TEST_P(KeyboardFlowAtEachDpi, ShowsTheMarkingAndTheLine) {
   WindowDriver driver;
   EXPECT_TRUE(Type(GetParam().strokes)) << "a list stayed open";
   EXPECT_EQ(driver.Form().Label4->Caption(), GetParam().marking);
@@ -69,7 +70,7 @@ TEST_P(KeyboardFlow, ShowsTheMarkingAndTheLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Strokes, KeyboardFlow,
+    Strokes, KeyboardFlowAtEachDpi,
     ::testing::Values(FlowCase{"LetterThenDigit",
                                {{'1', true}, {'S'}, {'2', true}, {'4'}},
                                "S4",
@@ -156,7 +157,7 @@ TEST(Win32Window, KilepesEndsTheRunWithStatusZero) {
 // The screen's resolution is the one the run asked for (96 dots per inch
 // unless the test command sets another), so that the tests that scale by it
 // really ran at it.
-TEST(Win32Window, RunsAtTheAskedResolution) {
+TEST(Win32WindowAtEachDpi, RunsAtTheAskedResolution) {
   WindowDriver driver;
   using GetDpiForWindowFunction = UINT(WINAPI*)(HWND);
   const auto getDpiForWindow =
@@ -170,7 +171,7 @@ TEST(Win32Window, RunsAtTheAskedResolution) {
   ReleaseDC(nullptr, screen);
 }
 
-TEST(Win32Window, ClientAreaIsExact) {
+TEST(Win32WindowAtEachDpi, ClientAreaIsExact) {
   WindowDriver driver;
   const int scale = AskedScale();
   RECT client;
@@ -179,7 +180,7 @@ TEST(Win32Window, ClientAreaIsExact) {
   EXPECT_EQ(client.bottom, 421 * scale);
 }
 
-TEST(Win32Window, IsCentredOnTheVirtualScreen) {
+TEST(Win32WindowAtEachDpi, IsCentredOnTheVirtualScreen) {
   WindowDriver driver;
   RECT outer;
   GetWindowRect(driver.Window(), &outer);
@@ -204,7 +205,7 @@ TEST(Win32Window, TaskbarTextIsOnTheOwnerWindow) {
 
 // The capacitor: grey terminals and a maroon body, face colour above and
 // below; the empty marking label is maroon too.
-TEST(Win32Window, CapacitorPixelsAreExact) {
+TEST(Win32WindowAtEachDpi, CapacitorPixelsAreExact) {
   WindowDriver driver;
   const Screenshot shot = CaptureClient(driver.Window());
   const int scale = AskedScale();
@@ -226,7 +227,7 @@ TEST(Win32Window, CapacitorPixelsAreExact) {
   EXPECT_EQ(wrong, 0);
 }
 
-TEST(Win32Window, MarkingIsWhiteOnTheBody) {
+TEST(Win32WindowAtEachDpi, MarkingIsWhiteOnTheBody) {
   WindowDriver driver;
   ASSERT_TRUE(Type({{'1', true}, {'S'}, {'2', true}, {'4'}}));
   const Screenshot shot = CaptureClient(driver.Window());
@@ -249,7 +250,7 @@ TEST(Win32Window, MarkingIsWhiteOnTheBody) {
 // The chart as the imaging component decodes the JPEG file, unscaled at
 // (24, 104); decoders differ by a few levels.  On a screen of twice the
 // resolution it is the picture drawn at twice the size.
-TEST(Win32Window, ChartIsTheJpegUnscaled) {
+TEST(Win32WindowAtEachDpi, ChartIsTheJpegUnscaled) {
   WindowDriver driver;
   const Screenshot shot = CaptureClient(driver.Window());
   const int scale = AskedScale();

@@ -1,4 +1,4 @@
-#include "tests/win32_window/window_driver.hpp"
+#include "tests/win32_window/win32_window_driver.hpp"
 
 #include <atomic>
 #include <thread>
