@@ -7,8 +7,11 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
+#include "cli/line_buffer.hpp"
+#include "cli/options.hpp"
 #include "cli/word_reader.hpp"
 #include "decoding/code.hpp"
 #include "decoding/digit_factor.hpp"
@@ -44,8 +47,10 @@ constexpr std::string_view kUsage =
     "             4n7, 4700p, 4700 and 0.0047u all give S3.\n"
     "  --all      every code in menu order: the code, a tab, its value\n"
     "  --json     one JSON object per line (JSON Lines) in place of the text lines\n"
-    "  --help     show this help and exit\n"
+    "  -h, --help show this help and exit\n"
     "  --version  show the version and exit\n"
+    "  --         end of the options: what follows is codes or values, also when\n"
+    "             it starts with -\n"
     "\n"
     "Each result is printed on its own line, with the decimal separator of the\n"
     "numeric locale (LC_ALL, LC_NUMERIC, LANG).  An item that is not understood\n"
@@ -84,6 +89,22 @@ void Emit(std::ostream& stream, std::string_view line) {
   stream.write(line.data(), static_cast<std::streamsize>(line.size()));
 }
 
+// Says on err that out could not be written, and why when its buffer knows;
+// nothing when the reader of a pipe closed it, which ends the program as
+// quietly as SIGPIPE does on POSIX systems.  Returns the exit status.
+int ReportOutputFailure(const std::ostream& out, std::ostream& err) {
+  const auto* buffer = dynamic_cast<const LineBuffer*>(out.rdbuf());
+  if (buffer == nullptr || !buffer->Failure().closedPipe) {
+    std::string message = "capcode-cli: the output could not be written";
+    if (buffer != nullptr && !buffer->Failure().reason.empty()) {
+      message += ": " + buffer->Failure().reason;
+    }
+    Emit(err, message + '\n');
+    err.flush();
+  }
+  return kExitOutputFailed;
+}
+
 // One code or value to work on: its text (of a very long word only the
 // start), its whole length, and the line of standard input it came from
 // (0 for an argument).
@@ -103,6 +124,16 @@ std::string Quoted(const Item& item) {
   }
   return '"' + text::EscapeForTerminal(text::CutBetweenCharacters(item.text, kShownBytes)) +
          "...\" (" + std::to_string(item.length) + " bytes)";
+}
+
+// A value with a minus sign (or the Unicode minus sign) in front.
+bool IsNegative(std::string_view text) {
+  for (const std::string_view minus : {std::string_view("-"), std::string_view("\u2212")}) {
+    if (text.starts_with(minus) && ParseValue(text.substr(minus.size()))) {
+      return true;
+    }
+  }
+  return false;
 }
 
 std::size_t CodeIndex(const Code& code) {
@@ -146,6 +177,11 @@ class Session {
       return;
     }
     const std::optional<Picofarads> value = ParseValue(item.text);
+    if (!value && IsNegative(item.text)) {
+      Report(item, Quoted(item) + " is not a value: a capacitance cannot be negative");
+      Raise(kExitUsage);
+      return;
+    }
     if (!value) {
       Report(item, Quoted(item) +
                        " is not a value: write a number with an optional unit p, n, u (or "
@@ -249,9 +285,7 @@ class Session {
   int Finish() {
     out_.flush();
     if (!out_) {
-      err_ << "capcode-cli: the output could not be written\n";
-      err_.flush();
-      Raise(kExitOutputFailed);
+      Raise(ReportOutputFailure(out_, err_));
     }
     return status_;
   }
@@ -347,72 +381,48 @@ class Session {
   int status_ = kExitOk;
 };
 
-bool IsOption(std::string_view argument) { return argument.size() > 1 && argument[0] == '-'; }
+// Writes text that ends at a line end, as --help and --version do.
+int WriteText(std::string_view text, std::ostream& out, std::ostream& err) {
+  Emit(out, text);
+  out.flush();
+  return out ? kExitOk : ReportOutputFailure(out, err);
+}
 
 }  // namespace
 
 int Run(std::span<const std::string_view> arguments, const DecimalSeparator& separator,
         std::istream& in, std::ostream& out, std::ostream& err) {
-  for (std::string_view argument : arguments) {
-    if (argument == "--help" || argument == "-h") {
-      out << kUsage;
-      out.flush();
-      return out ? kExitOk : kExitOutputFailed;
-    }
-    if (argument == "--version") {
-      out << "capcode-cli " CAPCODE_VERSION "\n";
-      out.flush();
-      return out ? kExitOk : kExitOutputFailed;
-    }
-  }
-  bool all = false;
-  bool values = false;
-  bool json = false;
-  bool anyItem = false;
-  for (std::string_view argument : arguments) {
-    if (argument == "--all") {
-      all = true;
-    } else if (argument == "--value") {
-      values = true;
-    } else if (argument == "--json") {
-      json = true;
-    } else if (IsOption(argument)) {
-      err << "capcode-cli: unknown option \"" << text::EscapeForTerminal(argument) << "\"\n"
-          << kUsage;
-      return kExitUsage;
-    } else {
-      anyItem = true;
-    }
-  }
-  const char* usageError = nullptr;
-  if (all && values) {
-    usageError = "--all and --value do not go together";
-  } else if (all && anyItem) {
-    usageError = "--all takes no codes";
-  } else if (!all && !anyItem) {
-    usageError = values ? "no value given" : "no code given";
-  }
-  if (usageError != nullptr) {
-    err << "capcode-cli: " << usageError << '\n' << kUsage;
+  const std::variant<Options, UsageError> parsed = ParseOptions(arguments);
+  if (const auto* usage = std::get_if<UsageError>(&parsed)) {
+    Emit(err, "capcode-cli: " + usage->message + "\nTry 'capcode-cli --help'.\n");
+    err.flush();
     return kExitUsage;
   }
+  const Options& options = std::get<Options>(parsed);
+  switch (options.mode) {
+    case Options::Mode::Help:
+      return WriteText(kUsage, out, err);
+    case Options::Mode::Version:
+      return WriteText("capcode-cli " CAPCODE_VERSION "\n", out, err);
+    default:
+      break;
+  }
 
-  Session session(json, separator, out, err);
-  if (all) {
+  Session session(options.json, separator, out, err);
+  if (options.mode == Options::Mode::All) {
     session.All();
   }
-  for (std::string_view argument : arguments) {
-    if (all || !out) {
+  const bool values = options.mode == Options::Mode::Values;
+  for (const std::string_view item : options.items) {
+    if (!out) {
       break;
     }
-    if (argument == "-") {
+    if (item == "-") {
       session.ReadList(in, values);
-    } else if (IsOption(argument)) {
-      continue;
     } else if (values) {
-      session.FindValue({argument, argument.size(), 0});
+      session.FindValue({item, item.size(), 0});
     } else {
-      session.DecodeCode({argument, argument.size(), 0});
+      session.DecodeCode({item, item.size(), 0});
     }
   }
   return session.Finish();

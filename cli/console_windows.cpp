@@ -5,10 +5,8 @@
 #include <fcntl.h>
 #include <io.h>
 
-#include <array>
 #include <cstddef>
 #include <cstdio>
-#include <cstring>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -16,95 +14,121 @@
 #include <vector>
 
 #include "cli/console.hpp"
+#include "cli/line_buffer.hpp"
 #include "text/utf16.hpp"
-#include "text/utf8.hpp"
 
 namespace capcode::cli {
 namespace {
 
-// A stream buffer over one standard handle.  A console is written with
-// WriteConsoleW, so that the text shows right whatever the console's code
-// page; anything else (a file, a pipe) gets the UTF-8 bytes unchanged.
-class StandardHandleBuffer : public std::streambuf {
+// Why the last Windows API call failed, as the system says it, without the
+// full stop and line end it ends with.
+std::string LastErrorText(DWORD error) {
+  wchar_t* text = nullptr;
+  const DWORD length = FormatMessageW(
+      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+      nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+  std::string reason = length > 0 ? text::Narrow(std::wstring_view(text, length)) : std::string();
+  LocalFree(text);
+  while (!reason.empty() && (reason.back() == '\n' || reason.back() == '\r' ||
+                             reason.back() == ' ' || reason.back() == '.')) {
+    reason.pop_back();
+  }
+  return reason.empty() ? "error " + std::to_string(error) : reason;
+}
+
+// A stream buffer over one standard handle, in whole lines.  A console is
+// written with WriteConsoleW, so that the text shows right whatever the
+// console's code page; anything else (a file, a pipe) gets the UTF-8 bytes
+// unchanged.  A pipe whose reader has gone counts as closed, which ends the
+// program silently as SIGPIPE does elsewhere.
+class StandardHandleBuffer : public LineBuffer {
  public:
   explicit StandardHandleBuffer(DWORD which) : handle_(GetStdHandle(which)) {
     DWORD mode = 0;
     console_ = handle_ != nullptr && handle_ != INVALID_HANDLE_VALUE &&
                GetConsoleMode(handle_, &mode) != 0;
-    setp(buffer_.data(), buffer_.data() + buffer_.size());
   }
-  ~StandardHandleBuffer() override { Flush(true); }
+  ~StandardHandleBuffer() override { sync(); }
   StandardHandleBuffer(const StandardHandleBuffer&) = delete;
   StandardHandleBuffer& operator=(const StandardHandleBuffer&) = delete;
 
  protected:
-  int_type overflow(int_type c) override {
-    if (!Flush(false) || pptr() == epptr()) {
-      return traits_type::eof();
-    }
-    if (!traits_type::eq_int_type(c, traits_type::eof())) {
-      *pptr() = traits_type::to_char_type(c);
-      pbump(1);
-    }
-    return traits_type::not_eof(c);
+  Written Write(std::string_view bytes) override {
+    return console_ ? WriteToConsole(bytes) : WriteBytes(bytes);
   }
 
-  int sync() override { return Flush(false) ? 0 : -1; }
+  // A file on a disk is cut back to the end of its last whole line, from
+  // where the write began: the count of bytes a failed write gives may be
+  // short of what arrived (Wine gives none).  Never more than the write's
+  // own bytes is cut, so a file whose position said nothing of where they
+  // went (one opened for appending) loses nothing else.  (Wine cannot cut
+  // a file it was given as a standard handle: there the torn line stays.)
+  void KeepOnly(std::size_t bytes) override {
+    LARGE_INTEGER size{};
+    if (!disk_ || GetFileSizeEx(handle_, &size) == 0) {
+      return;
+    }
+    const LONGLONG end = start_.QuadPart + static_cast<LONGLONG>(bytes);
+    if (end > size.QuadPart || size.QuadPart - end > static_cast<LONGLONG>(attempted_)) {
+      return;
+    }
+    LARGE_INTEGER position{};
+    position.QuadPart = end;
+    if (SetFilePointerEx(handle_, position, nullptr, FILE_BEGIN) != 0) {
+      SetEndOfFile(handle_);
+    }
+  }
 
  private:
-  // Writes out the buffer; with a console, except for a cut-off character
-  // at its end unless this is the last write.
-  bool Flush(bool last) {
-    const std::string_view pending(pbase(), static_cast<std::size_t>(pptr() - pbase()));
-    const std::size_t ready =
-        console_ && !last ? text::WithoutCutOffEnd(pending).size() : pending.size();
-    const bool ok =
-        console_ ? WriteToConsole(pending.substr(0, ready)) : WriteBytes(pending.substr(0, ready));
-    const std::size_t rest = pending.size() - ready;
-    std::memmove(buffer_.data(), pending.data() + ready, rest);
-    setp(buffer_.data(), buffer_.data() + buffer_.size());
-    pbump(static_cast<int>(rest));
-    return ok;
+  static Written Failed(std::size_t done) {
+    const DWORD error = GetLastError();
+    const bool closedPipe =
+        error == ERROR_BROKEN_PIPE || error == ERROR_NO_DATA || error == ERROR_PIPE_NOT_CONNECTED;
+    return {done, false, {LastErrorText(error), closedPipe}};
   }
 
-  bool WriteBytes(std::string_view bytes) {
-    while (!bytes.empty()) {
+  Written WriteBytes(std::string_view bytes) {
+    attempted_ = bytes.size();
+    const LARGE_INTEGER here{};
+    disk_ = GetFileType(handle_) == FILE_TYPE_DISK &&
+            SetFilePointerEx(handle_, here, &start_, FILE_CURRENT) != 0;
+    std::size_t done = 0;
+    while (done < bytes.size()) {
       DWORD written = 0;
-      if (WriteFile(handle_, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) ==
-              0 ||
+      if (WriteFile(handle_, bytes.data() + done, static_cast<DWORD>(bytes.size() - done), &written,
+                    nullptr) == 0 ||
           written == 0) {
-        return false;
+        return Failed(done);
       }
-      bytes.remove_prefix(written);
+      done += written;
     }
-    return true;
+    return {done, true, {}};
   }
 
-  bool WriteToConsole(std::string_view utf8) {
-    if (utf8.empty()) {
-      return true;
-    }
+  // Whole lines of text: nothing is taken back from a console, so the bytes
+  // count as written only when all are.
+  Written WriteToConsole(std::string_view utf8) {
     const std::wstring wide = text::Widen(utf8);
-    if (wide.empty()) {
-      return false;
-    }
     const wchar_t* next = wide.data();
     auto left = static_cast<DWORD>(wide.size());
     while (left > 0) {
       DWORD written = 0;
       if (WriteConsoleW(handle_, next, left, &written, nullptr) == 0 || written == 0) {
-        return false;
+        return Failed(0);
       }
       next += written;
       left -= written;
     }
-    return true;
+    return {utf8.size(), true, {}};
   }
 
-  static constexpr std::size_t kBufferSize = 4096;
   HANDLE handle_;
   bool console_ = false;
-  std::array<char, kBufferSize> buffer_{};
+  // Of the last write to a file: whether it went to a disk file, where it
+  // began there, and how many bytes it was given.
+  bool disk_ = false;
+  LARGE_INTEGER start_{};
+  std::size_t attempted_ = 0;
 };
 
 }  // namespace

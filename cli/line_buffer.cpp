@@ -16,20 +16,17 @@ bool LineBuffer::WriteOut(bool all) {
     return false;
   }
   const std::size_t lineEnd = held.rfind('\n');
-  const std::size_t ready = all ? held.size() : (lineEnd == std::string_view::npos ? 0 : lineEnd + 1);
+  const std::size_t ready =
+      all ? held.size() : (lineEnd == std::string_view::npos ? 0 : lineEnd + 1);
   if (ready > 0) {
     Written written = Write(held.substr(0, ready));
     if (!written.whole) {
       failed_ = true;
       failure_ = std::move(written.failure);
-      // What arrived of a line cut short is taken back.
+      // Only the whole lines that arrived stay.
       const std::string_view arrived = held.substr(0, std::min(written.bytes, ready));
-      const std::size_t wholeLines = arrived.rfind('\n');
-      const std::size_t torn =
-          arrived.size() - (wholeLines == std::string_view::npos ? 0 : wholeLines + 1);
-      if (torn > 0) {
-        TakeBack(torn);
-      }
+      const std::size_t lastLineEnd = arrived.rfind('\n');
+      KeepOnly(lastLineEnd == std::string_view::npos ? 0 : lastLineEnd + 1);
       setp(buffer_.data(), buffer_.data() + buffer_.size());
       return false;
     }
@@ -60,8 +57,8 @@ LineBuffer::int_type LineBuffer::overflow(int_type c) {
 std::streamsize LineBuffer::xsputn(const char_type* text, std::streamsize count) {
   std::streamsize put = 0;
   while (put < count) {
-    if (pptr() == epptr() && traits_type::eq_int_type(overflow(traits_type::eof()),
-                                                       traits_type::eof())) {
+    if (pptr() == epptr() &&
+        traits_type::eq_int_type(overflow(traits_type::eof()), traits_type::eof())) {
       break;
     }
     const std::streamsize room = std::min<std::streamsize>(epptr() - pptr(), count - put);

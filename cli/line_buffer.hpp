@@ -38,9 +38,13 @@ class LineBuffer : public std::streambuf {
     WriteFailure failure;
   };
   virtual Written Write(std::string_view bytes) = 0;
-  // Takes back the last bytes written (the start of a line a failed write
-  // cut short), where the sink can: a regular file is cut back.
-  virtual void TakeBack(std::size_t bytes) = 0;
+  // After a failed write: of the bytes it was given, only the first ones
+  // (its whole lines that arrived) are to stay; anything of them after
+  // those, the start of a line cut short, is taken back where the sink can
+  // (a regular file is cut back).  A sink that knows where the write began
+  // does not rely on the count of bytes that arrived, which a system may
+  // give short.
+  virtual void KeepOnly(std::size_t bytes) = 0;
 
   int_type overflow(int_type c) override;
   std::streamsize xsputn(const char_type* text, std::streamsize count) override;

@@ -136,6 +136,8 @@ TEST(Cli, OptionsAndUsageErrors) {
     EXPECT_NE(help.out.find("\n  " + std::to_string(status) + "  "), std::string::npos) << status;
   }
   EXPECT_NE(help.out.find("makers' tables use 9 for a tenth of a picofarad"), std::string::npos);
+  EXPECT_NE(help.out.find("\n  -h, --help "), std::string::npos);
+  EXPECT_NE(help.out.find("\n  --         end of the options"), std::string::npos);
 
   const CliRun version = RunCli({"--version"});
   EXPECT_EQ(version.status, 0);
@@ -144,12 +146,13 @@ TEST(Cli, OptionsAndUsageErrors) {
   const CliRun unknown = RunCli({"S4", "--frobnicate"});
   EXPECT_EQ(unknown.status, 2);
   EXPECT_EQ(unknown.out, "");
-  EXPECT_EQ(unknown.err.rfind("capcode-cli: unknown option \"--frobnicate\"\nUsage:", 0), 0u);
+  EXPECT_EQ(unknown.err,
+            "capcode-cli: unknown option \"--frobnicate\"\nTry 'capcode-cli --help'.\n");
 
   const CliRun none = RunCli({});
   EXPECT_EQ(none.status, 2);
   EXPECT_EQ(none.out, "");
-  EXPECT_EQ(none.err.rfind("capcode-cli: no code given\nUsage:", 0), 0u);
+  EXPECT_EQ(none.err, "capcode-cli: no code given\nTry 'capcode-cli --help'.\n");
 
   const CliRun mixed = RunCli({"--all", "S4"});
   EXPECT_EQ(mixed.status, 2);
@@ -193,17 +196,22 @@ INSTANTIATE_TEST_SUITE_P(
                    "4.7x",
                    2,
                    "capcode-cli: no marking stands for \"4.75n\""},
-        StatusCase{"NoValueGiven", {"--value"}, "", 2, "capcode-cli: no value given\nUsage:"},
-        StatusCase{"AllAndValue",
-                   {"--all", "--value"},
+        StatusCase{"NoValueGiven",
+                   {"--value"},
                    "",
                    2,
-                   "capcode-cli: --all and --value do not go together\nUsage:"},
+                   "capcode-cli: no value given\nTry 'capcode-cli --help'.\n"},
+        StatusCase{
+            "AllAndValue",
+            {"--all", "--value"},
+            "",
+            2,
+            "capcode-cli: --all and --value do not go together\nTry 'capcode-cli --help'.\n"},
         StatusCase{"MisspelledOption",
                    {"S4", "--jsn"},
                    "",
                    2,
-                   "capcode-cli: unknown option \"--jsn\"\nUsage:"},
+                   "capcode-cli: unknown option \"--jsn\"\nTry 'capcode-cli --help'.\n"},
         StatusCase{"JsonAll", {"--json", "--all"}, "", 0, ""}),
     test_support::CaseName{});
 

@@ -85,8 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
         FilterCase{"BadItemInTheMiddle", false, "S4\ns4\nA1\n", kS4 + kA1,
                    At(2) + "\"s4\"" + kNotACode, 2},
         // Line ends: CRLF, CRLF, LF, CR; I3 is on line 5.
-        FilterCase{"LineNumbersCountEveryLineEnd", false, "S4\r\n\r\n\n  A0 A1\rI3\n",
-                   kS4 + kA1, At(4) + "\"A0\"" + kNotACode + At(5) + "\"I3\"" + kNotACode, 2},
+        FilterCase{"LineNumbersCountEveryLineEnd", false, "S4\r\n\r\n\n  A0 A1\rI3\n", kS4 + kA1,
+                   At(4) + "\"A0\"" + kNotACode + At(5) + "\"I3\"" + kNotACode, 2},
         FilterCase{"CarriageReturnsAlone", false, "S4\rs4\rS3\rzz\r", kS4 + kS3,
                    At(2) + "\"s4\"" + kNotACode + At(4) + "\"zz\"" + kNotACode, 2},
         FilterCase{"Empty", false, "", "", "", 0},

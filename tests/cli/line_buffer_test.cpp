@@ -20,7 +20,8 @@ CAPCODE_PRINT_ROWS_BY_NAME
 // A file with room for a number of bytes: a write beyond it arrives in part.
 class LimitedFile : public cli::LineBuffer {
  public:
-  LimitedFile(std::size_t capacity, std::size_t room) : LineBuffer(capacity), room_(room) {}
+  LimitedFile(std::size_t capacity, std::size_t room, bool countsNothingOnFailure)
+      : LineBuffer(capacity), room_(room), countsNothingOnFailure_(countsNothingOnFailure) {}
   ~LimitedFile() override { sync(); }
   LimitedFile(const LimitedFile&) = delete;
   LimitedFile& operator=(const LimitedFile&) = delete;
@@ -32,21 +33,24 @@ class LimitedFile : public cli::LineBuffer {
  protected:
   Written Write(std::string_view bytes) override {
     writes.emplace_back(bytes);
+    start_ = file.size();
     const std::size_t arriving = std::min(bytes.size(), room_ - file.size());
     file.append(bytes.substr(0, arriving));
     if (arriving == bytes.size()) {
       return {arriving, true, {}};
     }
-    return {arriving, false, {"No space left on device", false}};
+    return {countsNothingOnFailure_ ? 0 : arriving, false, {"No space left on device", false}};
   }
 
-  void TakeBack(std::size_t bytes) override {
-    file.resize(file.size() - bytes);
-    takenBack += bytes;
+  void KeepOnly(std::size_t bytes) override {
+    takenBack += file.size() - (start_ + bytes);
+    file.resize(start_ + bytes);
   }
 
  private:
   std::size_t room_;
+  bool countsNothingOnFailure_;  // as a system that gives no count of a failed write
+  std::size_t start_ = 0;        // where the last write began
 };
 
 struct LineCase {
@@ -58,13 +62,14 @@ struct LineCase {
   std::vector<std::string> writes;
   std::size_t takenBack;
   bool failed;
+  bool countsNothingOnFailure = false;
 };
 
 class WholeLines : public ::testing::TestWithParam<LineCase> {};
 
 TEST_P(WholeLines, AreAllThatIsWritten) {
   const LineCase& c = GetParam();
-  LimitedFile sink(c.capacity, c.room);
+  LimitedFile sink(c.capacity, c.room, c.countsNothingOnFailure);
   std::ostream out(&sink);
   for (const std::string& line : c.lines) {
     out << line;
@@ -99,6 +104,17 @@ INSTANTIATE_TEST_SUITE_P(
                  "abcdef\n",
                  {"abcdef\nghijkl\nmn\n"},
                  3,
+                 true},
+        // The failed write says nothing arrived, though 10 bytes did: all
+        // of them are taken back, the whole line "abcdef" too.
+        LineCase{"FailedWriteCountsNothing",
+                 64,
+                 10,
+                 {"abcdef\n", "ghijkl\n", "mn\n"},
+                 "",
+                 {"abcdef\nghijkl\nmn\n"},
+                 10,
+                 true,
                  true},
         // The room ends inside the two bytes of the É.
         LineCase{"TornCharacterTakenBack",

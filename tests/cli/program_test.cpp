@@ -91,7 +91,7 @@ TEST(CliProgram, CLocaleAllAndAFailedWrite) {
   // /dev/full accepts nothing: the failure must show in the exit status.
   const CliRun full = Shell("exec \"$0\" --all >/dev/full");
   EXPECT_EQ(full.status, 1);
-  EXPECT_EQ(full.err, "capcode-cli: the output could not be written\n");
+  EXPECT_EQ(full.err, "capcode-cli: the output could not be written: No space left on device\n");
 }
 
 // Bytes that are no UTF-8, in an argument and on standard input, reach the
@@ -115,6 +115,69 @@ TEST(CliProgram, NoInvalidUtf8ReachesTheTerminal) {
                             test_support::kNotACode +
                             "capcode-cli: standard input, line 1: \"\\xf4\\x90\\x80\\x804\"" +
                             test_support::kNotACode);
+}
+
+struct FailedWriteCase {
+  const char* name;
+  std::string script;  // its standard error is what capcode-cli said
+  int status;          // the script's
+  std::string err;
+};
+
+class FailedWrite : public ::testing::TestWithParam<FailedWriteCase> {};
+
+TEST_P(FailedWrite, SaysWhy) {
+  const FailedWriteCase& c = GetParam();
+  const CliRun run = Shell(c.script);
+  EXPECT_EQ(run.status, c.status);
+  EXPECT_EQ(run.err, c.err);
+}
+
+const std::string kFull = "capcode-cli: the output could not be written: No space left on device\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Outputs, FailedWrite,
+    ::testing::Values(
+        FailedWriteCase{"Code", "\"$0\" S4 >/dev/full", 1, kFull},
+        FailedWriteCase{"Help", "\"$0\" --help >/dev/full", 1, kFull},
+        FailedWriteCase{"Version", "\"$0\" --version >/dev/full", 1, kFull},
+        FailedWriteCase{"List", "yes S4 | head -n 100000 | \"$0\" - >/dev/full", 1, kFull},
+        FailedWriteCase{"FileSizeLimit",
+                        "trap '' XFSZ; ulimit -f 8; f=$(mktemp) && \"$0\" --all >\"$f\"; s=$?; "
+                        "rm -f \"$f\"; exit $s",
+                        1, "capcode-cli: the output could not be written: File too large\n"},
+        // The reader of the pipe has gone: SIGPIPE ends the program
+        // silently, and where it is ignored the write error says so.
+        FailedWriteCase{"ClosedPipe", "yes S4 | \"$0\" - | head -n 1 >/dev/null", 0, ""},
+        FailedWriteCase{"ClosedPipeWithSigpipeIgnored",
+                        "trap '' PIPE; yes S4 2>/dev/null | \"$0\" - | head -n 1 >/dev/null", 0,
+                        "capcode-cli: the output could not be written: Broken pipe\n"}),
+    test_support::CaseName{});
+
+// A file size limit stops the output inside a line (sh counts the limit in
+// blocks of 512 bytes: 16 are 8192 bytes, inside the 432nd S4 line of 19
+// bytes): the file keeps the 431 whole lines, 8189 bytes, and a JSON list
+// ends after its last whole object.
+TEST(TornWrite, LeavesOnlyWholeLines) {
+  const CliRun lines = Shell(
+      "f=$(mktemp) && (trap '' XFSZ; ulimit -f 16; yes S4 | head -n 2000 | \"$0\" - >\"$f\"); "
+      "s=$?; wc -c <\"$f\"; tail -n 1 \"$f\"; rm -f \"$f\"; exit $s");
+  EXPECT_EQ(lines.status, 1);
+  EXPECT_EQ(lines.out, "8189\n\u00c9rt\u00e9k: 47.00 nF \n");
+  EXPECT_EQ(lines.err, "capcode-cli: the output could not be written: File too large\n");
+
+  const CliRun json = Shell(
+      "f=$(mktemp) && (trap '' XFSZ; ulimit -f 16; \"$0\" --json --all >\"$f\"); s=$?; "
+      "cat \"$f\"; rm -f \"$f\"; exit $s");
+  EXPECT_EQ(json.status, 1);
+  ASSERT_FALSE(json.out.empty());
+  EXPECT_EQ(json.out.back(), '\n');
+  EXPECT_LE(json.out.size(), 8192u);
+  EXPECT_GT(json.out.size(), 8192u - 100);  // every object is shorter than 100 bytes
+  const std::vector<std::string> objects = Lines(json.out);
+  for (const std::string& object : objects) {
+    EXPECT_TRUE(nlohmann::json::accept(object)) << object;
+  }
 }
 
 // 200 MB in one word, and a million short words: the memory the program

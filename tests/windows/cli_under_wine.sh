@@ -93,7 +93,20 @@ case "$check" in
     env LANG=C.UTF-8 "$wine_run" "$windows_cli" --all >/dev/full 2>"$work/full.err" ||
       status=$?
     [ "$status" -eq 1 ] || fail "exit status $status, not 1"
-    expect_text full.err 'capcode-cli: the output could not be written\n'
+    # With the reason as Windows (here Wine) words it.
+    expect_text full.err 'capcode-cli: the output could not be written: Disk full\n'
+    ;;
+  ClosedPipeEndsSilently)
+    # The reader of the pipe goes after one line: no message, as SIGPIPE
+    # ends the Linux program without one, and status 1.
+    status="$(
+      { yes S4 | { env LANG=C.UTF-8 "$wine_run" "$windows_cli" - 2>"$work/pipe.err"
+          echo $? >"$work/pipe.status"; } | head -n 1 >"$work/pipe.out"; } 2>/dev/null
+      cat "$work/pipe.status"
+    )"
+    [ "$status" -eq 1 ] || fail "exit status $status, not 1"
+    expect_text pipe.out 'Érték: 47.00 nF \n'
+    expect_text pipe.err ''
     ;;
   *)
     fail "no check named $check"

@@ -1,0 +1,101 @@
+#include "cli/options.hpp"
+
+#include <array>
+#include <optional>
+
+#include "text/terminal.hpp"
+
+namespace capcode::cli {
+namespace {
+
+enum class Flag { All, Value, Json, Help, Version };
+
+struct OptionName {
+  std::string_view name;
+  Flag flag;
+};
+
+constexpr std::array<OptionName, 6> kOptions = {{
+    {"--all", Flag::All},
+    {"--value", Flag::Value},
+    {"--json", Flag::Json},
+    {"--help", Flag::Help},
+    {"-h", Flag::Help},
+    {"--version", Flag::Version},
+}};
+
+std::optional<Flag> FindOption(std::string_view argument) {
+  for (const OptionName& option : kOptions) {
+    if (option.name == argument) {
+      return option.flag;
+    }
+  }
+  return std::nullopt;
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// "-1", "-4.7n", "-.5", "-,5": a negative number, which is an operand.
+bool LooksNegative(std::string_view argument) {
+  if (argument.size() < 2 || argument[0] != '-') {
+    return false;
+  }
+  if (IsDigit(argument[1])) {
+    return true;
+  }
+  return (argument[1] == '.' || argument[1] == ',') && argument.size() > 2 && IsDigit(argument[2]);
+}
+
+}  // namespace
+
+std::variant<Options, UsageError> ParseOptions(std::span<const std::string_view> arguments) {
+  Options options;
+  bool all = false;
+  bool values = false;
+  bool optionsEnded = false;
+  for (const std::string_view argument : arguments) {
+    if (optionsEnded || argument == "-" || argument.empty() || argument[0] != '-' ||
+        LooksNegative(argument)) {
+      options.items.push_back(argument);
+      continue;
+    }
+    if (argument == "--") {
+      optionsEnded = true;
+      continue;
+    }
+    const std::optional<Flag> flag = FindOption(argument);
+    if (!flag) {
+      return UsageError{"unknown option \"" + text::EscapeForTerminal(argument) + '"'};
+    }
+    switch (*flag) {
+      case Flag::Help:
+        options.mode = Options::Mode::Help;
+        return options;
+      case Flag::Version:
+        options.mode = Options::Mode::Version;
+        return options;
+      case Flag::All:
+        all = true;
+        break;
+      case Flag::Value:
+        values = true;
+        break;
+      case Flag::Json:
+        options.json = true;
+        break;
+    }
+  }
+  if (all && values) {
+    return UsageError{"--all and --value do not go together"};
+  }
+  if (all && !options.items.empty()) {
+    return UsageError{"--all takes no codes"};
+  }
+  if (!all && options.items.empty()) {
+    return UsageError{values ? "no value given" : "no code given"};
+  }
+  options.mode = all ? Options::Mode::All : values ? Options::Mode::Values : Options::Mode::Codes;
+  return options;
+}
+
+}  // namespace capcode::cli

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace capcode::cli {
+
+// What the command line asks for, read in one place.
+struct Options {
+  enum class Mode {
+    Codes,   // decode each item
+    Values,  // --value: find the marking of each item
+    All,     // --all: list every code
+    Help,    // --help, -h
+    Version  // --version
+  };
+  Mode mode = Mode::Codes;
+  bool json = false;
+  // The operands in order: codes or values, "-" for standard input.
+  std::vector<std::string_view> items;
+};
+
+// A command line that cannot be run: the one line that says why.
+struct UsageError {
+  std::string message;
+};
+
+// Reads the arguments (without the program name) the way the usual tools
+// do: options and operands in any order; "--" ends the options, so every
+// argument after it is an operand; "-" alone is an operand (standard
+// input); and so is an argument that starts like a negative number ("-1",
+// "-4.7n", "-.5"), which no option does.  --help and --version end the
+// reading where they stand; an option not known before them is an error.
+std::variant<Options, UsageError> ParseOptions(std::span<const std::string_view> arguments);
+
+}  // namespace capcode::cli
