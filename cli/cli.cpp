@@ -54,7 +54,12 @@ constexpr std::string_view kUsage =
     "\n"
     "Each result is printed on its own line, with the decimal separator of the\n"
     "numeric locale (LC_ALL, LC_NUMERIC, LANG).  An item that is not understood\n"
-    "is reported on standard error, and the others are still decoded.\n"
+    "is reported on standard error, and the others are still decoded.  Rows stay\n"
+    "in step: an argument not understood gives an empty line, and so does a line\n"
+    "of standard input that gives no result (empty, a heading, a bad item), so a\n"
+    "column with one item per line lines up with the output.  With --json every\n"
+    "item is an object, one not understood with \"error\", and so is a line with\n"
+    "no item.\n"
     "\n"
     "The digit 9 is read as the code chart has it, 10^9 pF: S9 is 4.7 mF.  Some\n"
     "makers' tables use 9 for a tenth of a picofarad instead (S9 = 0.47 pF); for\n"
@@ -154,10 +159,11 @@ class Session {
   void DecodeCode(const Item& item) {
     const std::optional<Code> code = item.Whole() ? ParseMarking(item.text) : std::optional<Code>{};
     if (!code) {
-      Report(item, Quoted(item) + " is not a code: a code is one of the letters " + CodeLetters() +
-                       " followed by one digit 1 to 9, for example S4, with or without a maker "
-                       "letter A to Z in front, as in KS4");
-      Raise(kExitUsage);
+      Refuse(item,
+             Quoted(item) + " is not a code: a code is one of the letters " + CodeLetters() +
+                 " followed by one digit 1 to 9, for example S4, with or without a maker "
+                 "letter A to Z in front, as in KS4",
+             kExitUsage);
       return;
     }
     if (json_) {
@@ -167,27 +173,29 @@ class Session {
     } else {
       Emit(out_, CodeLine(*code));
     }
+    ++resultsOnLine_;
   }
 
   void FindValue(const Item& item) {
     if (item.length > kMaxValueBytes) {
-      Report(item, Quoted(item) + " is not a value: a value has at most " +
-                       std::to_string(kMaxValueBytes) + " characters");
-      Raise(kExitUsage);
+      Refuse(item,
+             Quoted(item) + " is not a value: a value has at most " +
+                 std::to_string(kMaxValueBytes) + " characters",
+             kExitUsage);
       return;
     }
     const std::optional<Picofarads> value = ParseValue(item.text);
     if (!value && IsNegative(item.text)) {
-      Report(item, Quoted(item) + " is not a value: a capacitance cannot be negative");
-      Raise(kExitUsage);
+      Refuse(item, Quoted(item) + " is not a value: a capacitance cannot be negative", kExitUsage);
       return;
     }
     if (!value) {
-      Report(item, Quoted(item) +
-                       " is not a value: write a number with an optional unit p, n, u (or "
-                       "\u00b5), m, with or without F, or F alone, for example 4.7n, 4.7 nF, 4n7 "
-                       "or 4700 (picofarads)");
-      Raise(kExitUsage);
+      Refuse(item,
+             Quoted(item) +
+                 " is not a value: write a number with an optional unit p, n, u (or "
+                 "\u00b5), m, with or without F, or F alone, for example 4.7n, 4.7 nF, 4n7 "
+                 "or 4700 (picofarads)",
+             kExitUsage);
       return;
     }
     const MarkingMatch match = FindMarking(*value);
@@ -197,6 +205,7 @@ class Session {
       } else {
         Emit(out_, ListedLine(*match.exact));
       }
+      ++resultsOnLine_;
       return;
     }
     // How the value was read, unless that is how it was written.
@@ -211,8 +220,7 @@ class Session {
     } else if (match.below) {
       message += "the largest marking is " + Named(*match.below);
     }
-    Report(item, message);
-    Raise(kExitNoMarking);
+    Refuse(item, message, kExitNoMarking);
   }
 
   void All() {
@@ -228,7 +236,11 @@ class Session {
     }
   }
 
-  // The items of in, one word after the other.  In a list of values, a unit
+  // The items of in, one word after the other, each result on a line of its
+  // own, and a line of input that gives none (an empty line, a heading, an
+  // item not understood) giving an empty line, so that a column with one
+  // item per line lines up with what comes out.  Under --json every item is
+  // an object and so is a line that holds none.  In a list of values, a unit
   // standing alone after a number on the same line belongs to it, so that
   // "4.7 nF" is one value there as on the command line.
   void ReadList(std::istream& in, bool values) {
@@ -245,12 +257,14 @@ class Session {
         pending.reset();
       }
     };
+    bool lineHasItems = false;
     while (out_) {
       if (reader.NeedsInput()) {
         out_.flush();  // answer a list typed at a terminal line by line
       }
       const WordReader::Event event = reader.Next();
       if (event == WordReader::Event::Word) {
+        lineHasItems = true;
         const Item item{reader.Text(), reader.Length(), reader.Line()};
         if (!values) {
           DecodeCode(item);
@@ -271,6 +285,11 @@ class Session {
         FindValue(item);
       } else if (event == WordReader::Event::LineEnd) {
         settle();
+        if (json_ ? !lineHasItems : resultsOnLine_ == 0) {
+          EmptyRow(reader.Line());
+        }
+        lineHasItems = false;
+        resultsOnLine_ = 0;
       } else {
         settle();
         if (event == WordReader::Event::Failed) {
@@ -310,17 +329,7 @@ class Session {
   // A JSON line: the item as given, where it was, and the maker letter, then
   // what depends on the code alone, which is made once per code.
   void WriteJson(const Item* item, const Code& code, std::optional<char> maker) {
-    std::string text = "{";
-    if (item != nullptr) {
-      text += "\"input\":";
-      text += nlohmann::json(std::string(item->text))
-                  .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-      if (item->line != 0) {
-        text += ",\"input_line\":";
-        text += std::to_string(item->line);
-      }
-      text.push_back(',');
-    }
+    std::string text = item != nullptr ? JsonInput(*item) : std::string("{");
     if (maker) {
       text += "\"maker\":";
       text += nlohmann::json(std::string(1, *maker)).dump();
@@ -348,9 +357,59 @@ class Session {
     return tail;
   }
 
+  // The start of an item's object: its input and the line it came from,
+  // each followed by a comma (no line for an argument).
+  static std::string JsonInput(const Item& item) {
+    std::string text = "{\"input\":" + JsonString(item.text);
+    if (item.line != 0) {
+      text += ",\"input_line\":";
+      text += std::to_string(item.line);
+    }
+    text.push_back(',');
+    return text;
+  }
+
+  // Text as a JSON string; a byte that is no part of a valid character
+  // becomes U+FFFD.
+  static std::string JsonString(std::string_view text) {
+    return nlohmann::json(std::string(text))
+        .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  }
+
   std::string Named(const Code& code) const {
     return code.Text() + " (" + FormatPicofarads(Picofarads(CodePicofarads(code)), separator_) +
            ")";
+  }
+
+  // An item that gives no result: the message on standard error, and under
+  // --json an object with the input and the message.  In text, an argument
+  // gets an empty line; a line of standard input gets one at its end if it
+  // gave no result.
+  void Refuse(const Item& item, const std::string& message, int status) {
+    Report(item, message);
+    if (json_) {
+      std::string text = JsonInput(item);
+      text += "\"error\":";
+      text += JsonString(message);
+      text += "}\n";
+      Emit(out_, text);
+    } else if (item.line == 0) {
+      Emit(out_, "\n");
+    }
+    Raise(status);
+  }
+
+  // The row of a line of standard input that gave no result (in JSON, that
+  // held no item).
+  void EmptyRow(std::uint64_t line) {
+    if (json_) {
+      std::string text = JsonInput({"", 0, line});
+      text.back() = '}';  // in place of the comma after the input
+      text.push_back('\n');
+      Emit(out_, text);
+    } else {
+      Emit(out_, "\n");
+    }
   }
 
   void Report(const Item& item, const std::string& message) {
@@ -379,6 +438,7 @@ class Session {
   std::unique_ptr<std::array<std::string, 2 * kCodeCount>> lines_;
   std::unique_ptr<std::array<std::string, kCodeCount>> jsonTails_;
   int status_ = kExitOk;
+  std::uint64_t resultsOnLine_ = 0;  // of the line of standard input being read
 };
 
 // Writes text that ends at a line end, as --help and --version do.

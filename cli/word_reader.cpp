@@ -60,6 +60,7 @@ WordReader::Event WordReader::Next() {
       }
       if (lineOpen_) {
         lineOpen_ = false;
+        eventLine_ = line_;
         return Event::LineEnd;
       }
       return Event::End;
@@ -74,7 +75,7 @@ WordReader::Event WordReader::Next() {
       const bool crlf = c == '\n' && afterCr_;
       afterCr_ = c == '\r';
       if ((c == '\n' || c == '\r') && !crlf) {
-        ++line_;
+        eventLine_ = line_++;
         lineOpen_ = false;
         return Event::LineEnd;
       }
@@ -85,7 +86,7 @@ WordReader::Event WordReader::Next() {
     lineOpen_ = true;
     if (!inWord) {
       inWord = true;
-      wordLine_ = line_;
+      eventLine_ = line_;
     }
     if (kept_ < word_.size()) {
       word_[kept_++] = c;

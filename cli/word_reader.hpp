@@ -24,7 +24,7 @@ class WordReader {
  public:
   enum class Event {
     Word,     // Text(), Length() and Line() describe it
-    LineEnd,  // the end of a line
+    LineEnd,  // the end of a line; Line() is its number
     End,      // no more input
     Failed,   // the input could not be read; Error() says why
   };
@@ -36,7 +36,7 @@ class WordReader {
   // The word's first kMaxItemBytes bytes (all of it when it is not longer).
   std::string_view Text() const { return {word_.data(), kept_}; }
   std::uint64_t Length() const { return length_; }
-  std::uint64_t Line() const { return wordLine_; }
+  std::uint64_t Line() const { return eventLine_; }
   const std::string& Error() const { return error_; }
 
   // Whether the next call to Next() has to read, and so may wait for, input.
@@ -53,7 +53,7 @@ class WordReader {
   std::size_t kept_ = 0;
   std::uint64_t length_ = 0;
   std::uint64_t line_ = 1;
-  std::uint64_t wordLine_ = 0;
+  std::uint64_t eventLine_ = 0;  // of the last word or line end
   bool atStart_ = true;
   bool lineOpen_ = false;  // a byte of the current line has been read
   bool afterCr_ = false;   // the last byte read was a carriage return

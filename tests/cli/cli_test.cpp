@@ -48,7 +48,7 @@ TEST(Cli, ValueWithoutAMarkingNamesTheNearestOnes) {
   const CliRun run =
       RunCli({"--value", "4.75n", "4n7", "3 pF", "12 mF", "4,700"}, "", DecimalSeparator(","));
   EXPECT_EQ(run.status, 3);
-  EXPECT_EQ(run.out, "S3\tÉrték: 4,70 nF \n");
+  EXPECT_EQ(run.out, "\nS3\tÉrték: 4,70 nF \n\n\n\n");
   EXPECT_EQ(run.err,
             "capcode-cli: no marking stands for \"4.75n\" (4,75 nF): the nearest are S3 (4,7 nF) "
             "below and f3 (5 nF) above\n"
@@ -86,7 +86,7 @@ TEST_P(CliBadCode, IsReportedOnStderrAndTheOthersStillDecode) {
   const BadCode& c = GetParam();
   const CliRun run = RunCli({"S4", c.argument, "A1"});
   EXPECT_EQ(run.status, 2);
-  EXPECT_EQ(run.out, "Érték: 47.00 nF \nÉrték: 10.00 pF \n");
+  EXPECT_EQ(run.out, "Érték: 47.00 nF \n\nÉrték: 10.00 pF \n");
   EXPECT_EQ(run.err, "capcode-cli: \"" + c.shown + "\"" + test_support::kNotACode);
 }
 
@@ -250,54 +250,93 @@ TEST(CliJson, AllIsTheTextListLineByLine) {
 
 TEST(CliJson, ItemsCarryTheInputAsGiven) {
   const std::string input = "S4 s4\r\n KA2\n";
-  const std::vector<std::string> text = Lines(RunCli({"a3", "-"}, input).out);
+  EXPECT_EQ(RunCli({"a3", "-"}, input).out,
+            "Érték: 2.50 nF \nÉrték: 47.00 nF \nÉrték: 100.00 pF \n");
   const CliRun json = RunCli({"--json", "a3", "-"}, input);
   EXPECT_EQ(json.status, 2);
-  EXPECT_EQ(json.err.rfind("capcode-cli: standard input, line 1: \"s4\" is not a code", 0), 0u);
+  const std::string notACode = "\"s4\"" + test_support::kNotACode;
+  EXPECT_EQ(json.err, "capcode-cli: standard input, line 1: " + notACode);
   const std::vector<std::string> objects = Lines(json.out);
-  ASSERT_EQ(objects.size(), 3u);
-  ASSERT_EQ(text.size(), 3u);
   const nlohmann::json expected[] = {
-      {{"input", "a3"}, {"marking", "a3"}, {"picofarads", 2500}, {"result", text[0]}},
+      {{"input", "a3"}, {"marking", "a3"}, {"picofarads", 2500}, {"result", "Érték: 2.50 nF "}},
       {{"input", "S4"},
        {"input_line", 1},
        {"marking", "S4"},
        {"picofarads", 47000},
-       {"result", text[1]}},
+       {"result", "Érték: 47.00 nF "}},
+      {{"input", "s4"}, {"input_line", 1}, {"error", notACode.substr(0, notACode.size() - 1)}},
       {{"input", "KA2"},
        {"input_line", 2},
        {"maker", "K"},
        {"marking", "A2"},
        {"picofarads", 100},
-       {"result", text[2]}},
+       {"result", "Érték: 100.00 pF "}},
   };
+  ASSERT_EQ(objects.size(), std::size(expected));
   for (std::size_t i = 0; i < objects.size(); ++i) {
     EXPECT_EQ(nlohmann::json::parse(objects[i]), expected[i]) << objects[i];
   }
 }
 
 TEST(CliJson, ValuesCarryTheValueAsWritten) {
-  const CliRun text = RunCli({"--value", "4.7 µF", "-"}, "\"4n7\" 4.7\tnF\r\n");
-  const CliRun json = RunCli({"--value", "--json", "4.7 µF", "-"}, "\"4n7\" 4.7\tnF\r\n");
+  const std::string input = "\"4n7\" 4.7\tnF\r\n";
+  const CliRun text = RunCli({"--value", "4.7 µF", "-"}, input);
+  EXPECT_EQ(text.out, "S6\tÉrték: 4.70 uF \nS3\tÉrték: 4.70 nF \n");
+  const CliRun json = RunCli({"--value", "--json", "4.7 µF", "-"}, input);
   EXPECT_EQ(json.status, 2);  // "4n7" in quotes is no value
   EXPECT_EQ(json.err, text.err);
-  const std::vector<std::string> lines = Lines(text.out);
   const std::vector<std::string> objects = Lines(json.out);
-  ASSERT_EQ(lines.size(), 2u);
-  ASSERT_EQ(objects.size(), 2u);
-  const nlohmann::json first = nlohmann::json::parse(objects[0]);
-  const nlohmann::json second = nlohmann::json::parse(objects[1]);
-  EXPECT_EQ(first, nlohmann::json({{"input", "4.7 µF"},
-                                   {"marking", "S6"},
-                                   {"picofarads", 4700000},
-                                   {"result", lines[0].substr(3)}}));
-  EXPECT_EQ(second, nlohmann::json({{"input", "4.7 nF"},
-                                    {"input_line", 1},
-                                    {"marking", "S3"},
-                                    {"picofarads", 4700},
-                                    {"result", lines[1].substr(3)}}));
-  EXPECT_EQ(lines[0].substr(0, 3), "S6\t");
-  EXPECT_EQ(lines[1].substr(0, 3), "S3\t");
+  const nlohmann::json expected[] = {
+      {{"input", "4.7 µF"},
+       {"marking", "S6"},
+       {"picofarads", 4700000},
+       {"result", "Érték: 4.70 uF "}},
+      {{"input", "\"4n7\""},
+       {"input_line", 1},
+       {"error",
+        "\"\\\"4n7\\\"\" is not a value: write a number with an optional unit p, n, u (or µ), m, "
+        "with or without F, or F alone, for example 4.7n, 4.7 nF, 4n7 or 4700 (picofarads)"}},
+      {{"input", "4.7 nF"},
+       {"input_line", 1},
+       {"marking", "S3"},
+       {"picofarads", 4700},
+       {"result", "Érték: 4.70 nF "}},
+  };
+  ASSERT_EQ(objects.size(), std::size(expected));
+  for (std::size_t i = 0; i < objects.size(); ++i) {
+    EXPECT_EQ(nlohmann::json::parse(objects[i]), expected[i]) << objects[i];
+  }
+}
+
+// Every item and every line gives one object on standard output, so that a
+// JSON reader needs nothing else: an error object for an item not
+// understood and for a value no marking stands for, and an object with the
+// input alone for a line that holds no item.
+TEST(CliJson, EveryRowIsAnObject) {
+  const CliRun json = RunCli({"--json", "--value", "-"}, "47n\n\n4.75n\r  \r\n-1\n");
+  EXPECT_EQ(json.status, 2);
+  const std::vector<std::string> objects = Lines(json.out);
+  const nlohmann::json expected[] = {
+      {{"input", "47n"},
+       {"input_line", 1},
+       {"marking", "S4"},
+       {"picofarads", 47000},
+       {"result", "Érték: 47.00 nF "}},
+      {{"input", ""}, {"input_line", 2}},
+      {{"input", "4.75n"},
+       {"input_line", 3},
+       {"error",
+        "no marking stands for \"4.75n\" (4.75 nF): the nearest are S3 (4.7 nF) below and f3 "
+        "(5 nF) above"}},
+      {{"input", ""}, {"input_line", 4}},
+      {{"input", "-1"},
+       {"input_line", 5},
+       {"error", "\"-1\" is not a value: a capacitance cannot be negative"}},
+  };
+  ASSERT_EQ(objects.size(), std::size(expected));
+  for (std::size_t i = 0; i < objects.size(); ++i) {
+    EXPECT_EQ(nlohmann::json::parse(objects[i]), expected[i]) << objects[i];
+  }
 }
 
 }  // namespace

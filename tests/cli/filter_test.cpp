@@ -53,9 +53,12 @@ struct FilterCase {
 
 class Filter : public ::testing::TestWithParam<FilterCase> {};
 
-// The same whether the input comes at once, a byte at a time or in 5-byte
-// pieces (so that a line end, a byte-order mark or a word is cut).
-TEST_P(Filter, GivesOneLinePerItemInOrder) {
+// Rows in step: each result on a line of its own, and an empty line for a
+// line of input that gives no result (nothing on it, or nothing understood).
+// The
+// same whether the input comes at once, a byte at a time or in 5-byte pieces
+// (so that a line end, a byte-order mark or a word is cut).
+TEST_P(Filter, GivesOneRowPerItemInOrder) {
   const FilterCase& c = GetParam();
   for (const std::size_t chunk : {c.input.size() + 1, std::size_t{1}, std::size_t{5}}) {
     SCOPED_TRACE("pieces of " + std::to_string(chunk));
@@ -74,39 +77,57 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FilterCase{"CrLf", false, "S4\r\nA1\r\n", kS4 + kA1, "", 0},
         FilterCase{"NoLineEndAtTheEnd", false, "S4\nA1", kS4 + kA1, "", 0},
-        FilterCase{"AnyWhitespace", false, "S4 A1\tKA2\v\fZ9\r\r\n", kS4 + kA1 + kA2 + kZ9, "", 0},
+        FilterCase{"AnyWhitespace", false, "S4 A1\tKA2\v\fZ9\r\r\n", kS4 + kA1 + kA2 + kZ9 + "\n",
+                   "", 0},
         FilterCase{"ByteOrderMark", false, "\xEF\xBB\xBFS4\r\nA1\r\n", kS4 + kA1, "", 0},
         FilterCase{"ByteOrderMarkAlone", false, "\xEF\xBB\xBF", "", "", 0},
-        FilterCase{"ByteOrderMarkThenLineEnd", false, "\xEF\xBB\xBF\nS4", kS4, "", 0},
-        FilterCase{"ByteOrderMarkLater", false, "S4\n\xEF\xBB\xBFS4", kS4,
+        FilterCase{"ByteOrderMarkThenLineEnd", false, "\xEF\xBB\xBF\nS4", "\n" + kS4, "", 0},
+        FilterCase{"ByteOrderMarkLater", false, "S4\n\xEF\xBB\xBFS4", kS4 + "\n",
                    At(2) + "\"\\uFEFFS4\"" + kNotACode, 2},
-        FilterCase{"HalfAByteOrderMark", false, "\xEF\xBBS4\nA1", kA1,
+        FilterCase{"HalfAByteOrderMark", false, "\xEF\xBBS4\nA1", "\n" + kA1,
                    At(1) + "\"\\xef\\xbbS4\"" + kNotACode, 2},
-        FilterCase{"BadItemInTheMiddle", false, "S4\ns4\nA1\n", kS4 + kA1,
+        FilterCase{"BadItemInTheMiddle", false, "S4\ns4\nA1\n", kS4 + "\n" + kA1,
                    At(2) + "\"s4\"" + kNotACode, 2},
         // Line ends: CRLF, CRLF, LF, CR; I3 is on line 5.
-        FilterCase{"LineNumbersCountEveryLineEnd", false, "S4\r\n\r\n\n  A0 A1\rI3\n", kS4 + kA1,
+        FilterCase{"LineNumbersCountEveryLineEnd", false, "S4\r\n\r\n\n  A0 A1\rI3\n",
+                   kS4 + "\n\n" + kA1 + "\n",
                    At(4) + "\"A0\"" + kNotACode + At(5) + "\"I3\"" + kNotACode, 2},
-        FilterCase{"CarriageReturnsAlone", false, "S4\rs4\rS3\rzz\r", kS4 + kS3,
+        FilterCase{"CarriageReturnsAlone", false, "S4\rs4\rS3\rzz\r", kS4 + "\n" + kS3 + "\n",
                    At(2) + "\"s4\"" + kNotACode + At(4) + "\"zz\"" + kNotACode, 2},
+        // A line that gives no result gives an empty line, however many
+        // words it holds; a line gives a line per result it gives.
+        FilterCase{"EmptyCells", false, "S4\n\n\nA1\n", kS4 + "\n\n" + kA1, "", 0},
+        FilterCase{"HeadingWithABlank", false, "Marking code\r\nS4\r\n", "\n" + kS4,
+                   At(1) + "\"Marking\"" + kNotACode + At(1) + "\"code\"" + kNotACode, 2},
+        FilterCase{"BlankInsideACode", false, "S 6\nA1", "\n" + kA1,
+                   At(1) + "\"S\"" + kNotACode + At(1) + "\"6\"" + kNotACode, 2},
+        FilterCase{"SeveralResultsOnALine", false, "S4 A1\n\nKA2", kS4 + kA1 + "\n" + kA2, "", 0},
+        FilterCase{"GoodAndBadOnALine", false, "S4 s4\nA1", kS4 + kA1, At(1) + "\"s4\"" + kNotACode,
+                   2},
+        FilterCase{"BlanksOnTheLastLine", false, "S4\n \t", kS4 + "\n", "", 0},
         FilterCase{"Empty", false, "", "", "", 0},
-        FilterCase{"BlanksOnly", false, " \r\n\t\n", "", "", 0},
+        FilterCase{"BlanksOnly", false, " \r\n\t\n", "\n\n", "", 0},
         FilterCase{"ValuesWithCrLf", true, "4n7\r\n4.7 nF\r\n47nF\r\n",
                    kS3Listed + kS3Listed + kS4Listed, "", 0},
         FilterCase{"UnitAloneAfterANumber", true, "4.7 nF 47 n\n4,7 \u00b5F",
                    kS3Listed + kS4Listed + "S6\t\u00c9rt\u00e9k: 4.70 uF \n", "", 0},
-        FilterCase{"UnitOnTheNextLine", true, "4.7\nnF\n", "",
+        FilterCase{"UnitOnTheNextLine", true, "4.7\nnF\n", "\n\n",
                    At(1) +
                        "no marking stands for \"4.7\" (4.7 pF): the smallest marking is A1 "
                        "(10 pF)\n" +
                        At(2) + "\"nF\"" + kNotAValue,
                    2},
         FilterCase{"SecondUnit", true, "4.7 nF F", kS3Listed, At(1) + "\"F\"" + kNotAValue, 2},
-        FilterCase{"NoMarkingInTheMiddle", true, "4n7\n4.75n\n47nF", kS3Listed + kS4Listed,
+        FilterCase{"NoMarkingInTheMiddle", true, "4n7\n4.75n\n47nF", kS3Listed + "\n" + kS4Listed,
                    At(2) + "no marking stands for \"4.75n\" (4.75 nF): the nearest are S3 "
                            "(4.7 nF) below and f3 (5 nF) above\n",
                    3},
-        FilterCase{"ValuesEmpty", true, "\r\n", "", "", 0}),
+        FilterCase{"ValuesEmpty", true, "\r\n", "\n", "", 0},
+        FilterCase{"ValueWithoutAMarkingAloneOnItsLine", true, "4.75n\n\n47nF\n",
+                   "\n\n" + kS4Listed,
+                   At(1) + "no marking stands for \"4.75n\" (4.75 nF): the nearest are S3 "
+                           "(4.7 nF) below and f3 (5 nF) above\n",
+                   3}),
     test_support::CaseName{});
 
 TEST(Filter, StandsInPlaceAmongTheArguments) {
@@ -147,7 +168,7 @@ class EndlessWord : public std::streambuf {
 TEST(Filter, EndlessWordIsReportedShortenedAndTheRestStillDecodes) {
   EndlessWord codes(50'000'000);
   const CliRun run = RunCli({"-"}, codes);
-  EXPECT_EQ(run.out, kA1);
+  EXPECT_EQ(run.out, "\n" + kA1);
   EXPECT_EQ(run.err, At(1) + "\"" + std::string(24, 'S') + "...\" (50000000 bytes)" + kNotACode);
   EXPECT_EQ(run.status, 2);
 
@@ -157,6 +178,7 @@ TEST(Filter, EndlessWordIsReportedShortenedAndTheRestStillDecodes) {
                               "...\" (1000000 bytes) is not a value: a value has at most 64 "
                               "characters\n" +
                               At(2) + "\"A1\"" + kNotAValue);
+  EXPECT_EQ(valueRun.out, "\n\n");
   EXPECT_EQ(valueRun.status, 2);
 }
 

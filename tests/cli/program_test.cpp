@@ -37,10 +37,12 @@ std::string ReadFile(const std::filesystem::path& path) {
 using test_support::CliRun;
 using test_support::RunCliProgram;
 
-// Runs a shell command line with the built program as $0.
-CliRun Shell(const std::string& script) {
-  return test_support::AsCliRun(
-      test_support::RunProcess("/bin/sh", {"-c", script, CAPCODE_CLI_PATH}, {{"LC_ALL", "C"}}));
+// Runs a shell command line with the built program as $0 and the given
+// arguments as $1 onwards.
+CliRun Shell(const std::string& script, const std::vector<std::string>& arguments = {}) {
+  std::vector<std::string> all = {"-c", script, CAPCODE_CLI_PATH};
+  all.insert(all.end(), arguments.begin(), arguments.end());
+  return test_support::AsCliRun(test_support::RunProcess("/bin/sh", all, {{"LC_ALL", "C"}}));
 }
 
 TEST(CliProgram, TheUsualCommandLines) {
@@ -78,7 +80,7 @@ TEST(CliProgram, HungarianLocaleGivesACommaEndToEnd) {
       CAPCODE_CLI_PATH, {"S4", "s4", "Z9"},
       {{"LC_ALL", "hu_HU.UTF-8"}, {"LC_NUMERIC", std::nullopt}, {"LANG", std::nullopt}});
   EXPECT_EQ(run.status, 2);
-  EXPECT_EQ(run.out, "Érték: 47,00 nF \nÉrték: 9,10 mF = 9100,00 uF \n");
+  EXPECT_EQ(run.out, "Érték: 47,00 nF \n\nÉrték: 9,10 mF = 9100,00 uF \n");
   EXPECT_NE(run.err.find("\"s4\" is not a code"), std::string::npos);
 }
 
@@ -104,7 +106,7 @@ TEST(CliProgram, NoInvalidUtf8ReachesTheTerminal) {
   const CliRun run =
       RunCliProgram(CAPCODE_CLI_PATH, {"S" + surrogate, overlong + "4", "S" + aboveU10ffff, "S4"});
   EXPECT_EQ(run.status, 2);
-  EXPECT_EQ(run.out, "Érték: 47.00 nF \n");
+  EXPECT_EQ(run.out, "\n\n\nÉrték: 47.00 nF \n");
   EXPECT_EQ(run.err, "capcode-cli: \"S\\xed\\xa0\\x80\"" + test_support::kNotACode +
                          "capcode-cli: \"\\xe0\\x80\\x804\"" + test_support::kNotACode +
                          "capcode-cli: \"S\\xf4\\x90\\x80\\x80\"" + test_support::kNotACode);
@@ -180,12 +182,55 @@ TEST(TornWrite, LeavesOnlyWholeLines) {
   }
 }
 
+// A parts list as a spreadsheet exports it (a byte-order mark, a heading,
+// CRLF line ends, empty cells, typos: a lower-case s, a blank inside a
+// code, a Cyrillic letter): its marking column through capcode-cli, pasted
+// beside its reference column, keeps every part on its own row.
+TEST(PartsList, LinesUpWithItsColumnThroughPaste) {
+  const CliRun run = Shell(
+      "t=$(mktemp) && cut -f3 \"$1\" | \"$0\" - 2>/dev/null >\"$t\"; s=$?; "
+      "cut -f1 \"$1\" | paste - \"$t\"; rm -f \"$t\"; exit $s",
+      {CAPCODE_CLI_TEST_DATA "/parts_list.tsv"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out,
+            "\xEF\xBB\xBFRef\t\n"
+            "C1\t\u00c9rt\u00e9k: 47.00 nF \n"
+            "C2\t\u00c9rt\u00e9k: 100.00 pF \n"
+            "C3\t\n"
+            "C4\t\n"
+            "C5\t\u00c9rt\u00e9k: 10.00 pF \n"
+            "C6\t\u00c9rt\u00e9k: 4.70 nF \n"
+            "C7\t\u00c9rt\u00e9k: 2.50 nF \n"
+            "C8\t\u00c9rt\u00e9k: 10.00 uF \n"
+            "C9\t\n"
+            "C10\t\u00c9rt\u00e9k: 22.00 pF \n"
+            "C11\t\n"
+            "C12\t\u00c9rt\u00e9k: 4.70 uF \n");
+
+  // Under --json every object names its line, the heading and the bad
+  // cells with an error, the empty cell with its input alone.
+  const CliRun json = Shell("cut -f3 \"$1\" | \"$0\" --json - 2>/dev/null",
+                            {CAPCODE_CLI_TEST_DATA "/parts_list.tsv"});
+  EXPECT_EQ(json.status, 2);
+  std::vector<std::string> shape;
+  for (const std::string& line : Lines(json.out)) {
+    const nlohmann::json object = nlohmann::json::parse(line);
+    shape.push_back(std::to_string(object.at("input_line").get<int>()) +
+                    (object.contains("error")     ? " error"
+                     : object.contains("marking") ? " " + object.at("marking").get<std::string>()
+                                                  : " empty"));
+  }
+  EXPECT_EQ(shape, (std::vector<std::string>{"1 error", "2 S4", "3 A2", "4 error", "5 empty",
+                                             "6 A1", "7 S3", "8 a3", "9 A7", "10 error", "10 error",
+                                             "11 J1", "12 error", "13 S6"}));
+}
+
 // 200 MB in one word, and a million short words: the memory the program
 // needs stays that of a small list.
 TEST(CliProgram, MemoryStaysBoundedWhateverTheInput) {
   const CliRun endless = Shell("head -c 200000000 /dev/zero | tr '\\0' S | \"$0\" -");
   EXPECT_EQ(endless.status, 2);
-  EXPECT_EQ(endless.out, "");
+  EXPECT_EQ(endless.out, "\n");
   EXPECT_NE(endless.err.find("...\" (200000000 bytes) is not a code"), std::string::npos);
   const CliRun many = Shell("yes 'S4 KA2' | head -n 500000 | \"$0\" - | wc -l");
   EXPECT_EQ(many.out, "1000000\n");

@@ -79,10 +79,24 @@ const std::set<std::string>& KnownLines() {
 }
 
 // A JSON line: an object whose marking is a code, whose picofarads and
-// result are that code's, and whose input (if any) stands for it.
+// result are that code's, and whose input (if any) stands for it; or the
+// object of an item not understood, with its input and the message; or the
+// object of a line that holds no item.
 bool IsSoundJsonLine(const std::string& line) {
   const nlohmann::json object = nlohmann::json::parse(line, nullptr, false);
-  if (!object.is_object() || !object.contains("marking") || !object["marking"].is_string()) {
+  if (!object.is_object()) {
+    return false;
+  }
+  const bool numbered = object.contains("input_line") && object["input_line"].is_number_unsigned();
+  if (object.contains("error")) {
+    return object["error"].is_string() && !object["error"].get<std::string>().empty() &&
+           object.contains("input") && object["input"].is_string() &&
+           object.size() == (numbered ? 3u : 2u);
+  }
+  if (object.size() == 2 && numbered && object.value("input", std::string("-")).empty()) {
+    return true;
+  }
+  if (!object.contains("marking") || !object["marking"].is_string()) {
     return false;
   }
   const std::optional<capcode::Code> code =
@@ -197,7 +211,7 @@ void CheckValue(const std::string& text) {
     Require(run.out == match.exact->Text() + '\t' +
                            capcode::DecodeLine(*match.exact, capcode::DecimalSeparator{}) + '\n');
   } else {
-    Require(run.status == 3 && run.out.empty());
+    Require(run.status == 3 && run.out == "\n");
     Require(run.err.rfind("capcode-cli: no marking stands for ", 0) == 0);
   }
   // Up to 18 significant digits strtold tells equal from unequal: the
@@ -238,39 +252,52 @@ void CheckValue(const std::string& text) {
           static_cast<long double>(capcode::CodePicofarads(*match.above)) > picofarads);
 }
 
-// --- an independent reading of a list: the words between ASCII blanks, with
-// the line each starts on.
+// --- an independent reading of a list: its lines (ended by LF, CR or CRLF;
+// a last line without a line end counts when it holds anything), and on
+// each the words between ASCII blanks.
 
 struct Word {
   std::string text;
   int line;
 };
 
-std::vector<Word> SplitWords(std::string_view input) {
+std::vector<std::vector<Word>> SplitLinesOfWords(std::string_view input) {
   if (input.starts_with("\xEF\xBB\xBF")) {
     input.remove_prefix(3);
   }
+  std::vector<std::vector<Word>> lines;
   std::vector<Word> words;
-  int line = 1;
   std::string current;
-  char previous = '\0';
-  for (const char c : input) {
-    if (std::string_view(" \t\n\v\f\r").find(c) != std::string_view::npos) {
-      if (!current.empty()) {
-        words.push_back({current, line});
-        current.clear();
+  bool open = false;  // the current line holds a byte
+  const auto endWord = [&] {
+    if (!current.empty()) {
+      words.push_back({current, static_cast<int>(lines.size()) + 1});
+      current.clear();
+    }
+  };
+  for (std::size_t i = 0; i < input.size(); ++i) {
+    const char c = input[i];
+    if (c == '\n' || c == '\r') {
+      endWord();
+      lines.push_back(std::move(words));
+      words.clear();
+      open = false;
+      if (c == '\r' && i + 1 < input.size() && input[i + 1] == '\n') {
+        ++i;
       }
-      // A line ends at LF, CR or CRLF.
-      line += c == '\r' || (c == '\n' && previous != '\r') ? 1 : 0;
+    } else if (std::string_view(" \t\v\f").find(c) != std::string_view::npos) {
+      endWord();
+      open = true;
     } else {
       current.push_back(c);
+      open = true;
     }
-    previous = c;
   }
-  if (!current.empty()) {
-    words.push_back({current, line});
+  endWord();
+  if (open) {
+    lines.push_back(std::move(words));
   }
-  return words;
+  return lines;
 }
 
 std::string LinePrefix(int line) {
@@ -280,13 +307,21 @@ std::string LinePrefix(int line) {
 void CheckCodeList(const std::string& input) {
   const CliRun run = RunCli({"-"}, input);
   CheckOutput(run);
+  // A line per code, and one empty line for a line of input without one.
   std::string out;
   std::vector<Word> bad;
-  for (const Word& word : SplitWords(input)) {
-    if (const std::optional<capcode::Code> code = capcode::ParseMarking(word.text)) {
-      out += capcode::DecodeLine(*code, capcode::DecimalSeparator{}) + '\n';
-    } else {
-      bad.push_back(word);
+  for (const std::vector<Word>& line : SplitLinesOfWords(input)) {
+    std::size_t results = 0;
+    for (const Word& word : line) {
+      if (const std::optional<capcode::Code> code = capcode::ParseMarking(word.text)) {
+        out += capcode::DecodeLine(*code, capcode::DecimalSeparator{}) + '\n';
+        ++results;
+      } else {
+        bad.push_back(word);
+      }
+    }
+    if (results == 0) {
+      out += '\n';
     }
   }
   Require(run.out == out);
@@ -328,19 +363,32 @@ bool IsUnitWord(const std::string& word) {
 void CheckValueList(const std::string& input) {
   const CliRun run = RunCli({"--value", "-"}, input);
   CheckOutput(run);
-  // A unit word right after a bare number on its line joins it.
+  // A unit word right after a bare number on its line joins it; every item
+  // whose marking is found gives a line, and a line of input without one an
+  // empty line.  Every other item is reported.
+  std::size_t rows = 0;
   std::size_t items = 0;
-  const std::vector<Word> words = SplitWords(input);
-  for (std::size_t i = 0; i < words.size(); ++i) {
-    ++items;
-    if (IsBare(words[i].text) && i + 1 < words.size() && words[i + 1].line == words[i].line &&
-        IsUnitWord(words[i + 1].text)) {
-      ++i;
+  std::size_t found = 0;
+  for (const std::vector<Word>& words : SplitLinesOfWords(input)) {
+    std::size_t foundOnLine = 0;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+      std::string item = words[i].text;
+      if (IsBare(item) && i + 1 < words.size() && IsUnitWord(words[i + 1].text)) {
+        item += ' ' + words[++i].text;
+      }
+      ++items;
+      const std::optional<capcode::Picofarads> value = capcode::ParseValue(item);
+      foundOnLine += value && capcode::FindMarking(*value).exact ? 1 : 0;
     }
+    found += foundOnLine;
+    rows += std::max<std::size_t>(foundOnLine, 1);
   }
   const std::vector<std::string> out = SplitLines(run.out);
   const std::vector<std::string> err = SplitLines(run.err);
-  Require(out.size() + err.size() == items);
+  Require(out.size() == rows);
+  Require(static_cast<std::size_t>(std::count_if(
+              out.begin(), out.end(), [](const std::string& l) { return !l.empty(); })) == found);
+  Require(found + err.size() == items);
   for (const std::string& line : err) {
     Require(line.rfind("capcode-cli: standard input, line ", 0) == 0);
   }
@@ -361,6 +409,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const CliRun run = RunCli(arguments);
     CheckOutput(run);
     Require(run.status != 3 || arguments[0] == "--value");
+    // One row per item: an input that is no option and not "-" is one.
+    if (!input.starts_with('-')) {
+      Require(SplitLines(run.out).size() ==
+              arguments.size() - (arguments[0] == "--json" || arguments[0] == "--value"));
+    }
   }
   if (const std::optional<capcode::Code> code = capcode::ParseMarking(input)) {
     Require(RunCli({input}).out == capcode::DecodeLine(*code, capcode::DecimalSeparator{}) + "\n");

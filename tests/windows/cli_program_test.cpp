@@ -31,7 +31,7 @@ TEST_P(WindowsCliArgument, ReachesTheMessageUnchanged) {
   const Argument& c = GetParam();
   const CliRun run = RunCliProgram(CAPCODE_CLI_PATH, {c.argument, "S4"});
   EXPECT_EQ(run.status, 2);
-  EXPECT_EQ(run.out, "\xc3\x89rt\xc3\xa9k: 47.00 nF \n");
+  EXPECT_EQ(run.out, "\n\xc3\x89rt\xc3\xa9k: 47.00 nF \n");
   EXPECT_EQ(run.err, "capcode-cli: \"" + c.shown + "\"" + test_support::kNotACode);
 }
 
