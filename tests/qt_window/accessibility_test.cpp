@@ -4,9 +4,15 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMenuBar>
+#include <QPointer>
+#include <QTest>
 #include <QWidget>
+#include <QWindow>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -106,6 +112,105 @@ TEST(ScreenReader, ResultLineHoldsTheFocusWhenAListCloses) {
   EXPECT_EQ(QApplication::focusWidget(), result);
   ASSERT_TRUE(driver.Choose("ka2", "k34"));
   EXPECT_EQ(QApplication::focusWidget(), result);
+}
+
+// Keys as Qt's AT-SPI bridge passes them on while a screen reader runs: each
+// key press and release the window system delivers is held back and asked
+// about; when the reader answers, a copy is posted to the object the key
+// first reached.  Shortcuts are matched before the bridge sees a key, so
+// Alt+1 opens its list at once while the Alt press before it is still held.
+class ReaderHeldKeys : public QObject {
+ public:
+  ReaderHeldKeys() { QApplication::instance()->installEventFilter(this); }
+  ~ReaderHeldKeys() override { QApplication::instance()->removeEventFilter(this); }
+  ReaderHeldKeys(const ReaderHeldKeys&) = delete;
+  ReaderHeldKeys& operator=(const ReaderHeldKeys&) = delete;
+
+  // The reader has seen every held key and consumed none.
+  void Answer() {
+    for (auto& [target, key] : held_) {
+      if (target != nullptr) {
+        QCoreApplication::postEvent(target, key.release());
+      }
+    }
+    held_.clear();
+    QApplication::processEvents();
+  }
+
+  bool eventFilter(QObject* target, QEvent* event) override {
+    if (!event->spontaneous() ||
+        (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)) {
+      return false;
+    }
+    const auto* key = static_cast<QKeyEvent*>(event);
+    held_.emplace_back(target, std::make_unique<QKeyEvent>(
+                                   key->type(), key->key(), key->modifiers(), key->nativeScanCode(),
+                                   key->nativeVirtualKey(), key->nativeModifiers(), key->text(),
+                                   key->isAutoRepeat(), static_cast<quint16>(key->count())));
+    return true;
+  }
+
+ private:
+  std::vector<std::pair<QPointer<QObject>, std::unique_ptr<QKeyEvent>>> held_;
+};
+
+// One key as the window system delivers it to a window, shortcuts first
+// (QTest's keyPress would add presses of the modifiers).
+void Deliver(QWindow* window, bool press, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  const char ascii = QTest::keyToAscii(key);
+  QTest::simulateEvent(window, press, key, modifiers,
+                       ascii != 0 ? QString(QChar::fromLatin1(ascii)) : QString(), false);
+}
+void Press(QWindow* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  Deliver(window, true, key, modifiers);
+}
+void Release(QWindow* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  Deliver(window, false, key, modifiers);
+}
+
+// Alt+1 typed quickly, and the reader answering only after the list has
+// opened: the late Alt press must not close the list, and the letter typed
+// next chooses.
+TEST(ScreenReader, LateAltOfAnAccessKeyLeavesItsListOpen) {
+  WindowDriver driver;
+  ReaderHeldKeys reader;
+  QWindow* window = driver.Window()->windowHandle();
+  Press(window, Qt::Key_Alt);
+  Press(window, Qt::Key_1, Qt::AltModifier);
+  ASSERT_TRUE(WindowDriver::WaitForList("ka1"));
+  Release(window, Qt::Key_1, Qt::AltModifier);
+  Release(window, Qt::Key_Alt, Qt::AltModifier);
+  reader.Answer();
+  ASSERT_TRUE(WindowDriver::WaitForList("ka1"));
+
+  QWindow* list = WindowDriver::OpenList()->windowHandle();
+  Press(list, Qt::Key_S);
+  Release(list, Qt::Key_S);
+  reader.Answer();
+  EXPECT_EQ(WindowDriver::OpenList(), nullptr);
+  EXPECT_EQ(driver.Text("Label4"), "S");
+  EXPECT_FALSE(driver.BarItem("ka1")->isEnabled());
+}
+
+// An Alt the user presses in the open list reaches the list's own window,
+// late as every key is, and still closes it.
+TEST(ScreenReader, AltPressedInAnOpenListStillClosesIt) {
+  WindowDriver driver;
+  ReaderHeldKeys reader;
+  QWindow* window = driver.Window()->windowHandle();
+  Press(window, Qt::Key_Alt);
+  reader.Answer();
+  Press(window, Qt::Key_1, Qt::AltModifier);
+  Release(window, Qt::Key_1, Qt::AltModifier);
+  Release(window, Qt::Key_Alt, Qt::AltModifier);
+  reader.Answer();
+  ASSERT_TRUE(WindowDriver::WaitForList("ka1"));
+
+  QWindow* list = WindowDriver::OpenList()->windowHandle();
+  Press(list, Qt::Key_Alt);
+  reader.Answer();
+  EXPECT_EQ(WindowDriver::OpenList(), nullptr);
+  EXPECT_EQ(driver.Text("Label4"), "");
 }
 
 }  // namespace

@@ -1,16 +1,20 @@
 #!/usr/bin/python3
-"""One session with Orca, the screen reader, and capcode on an X display.
+"""One session with a screen reader and capcode on an X display.
 
 Run inside a private session bus (dbus-run-session), with DISPLAY set and a
-HOME of its own.  Starts Orca, then capcode; types key groups with xdotool,
+HOME of its own.  Starts the reader, then capcode; types key groups with xdotool,
 each after the one before has been handled; prints what a reader finds:
     EVENT <type> | <role> | <name> | <detail1> | <text>    events from capcode
     TREE <role> | <name> | <description> | <text>    capcode's objects
     SAID <text>                                 what Orca spoke
     STEP <n>                                    before key group n
-usage: screen_reader_session.py PROGRAM ORCA_LOG DELAY:KEYS...
-(DELAY: milliseconds between the keys of a group)
+usage: screen_reader_session.py PROGRAM READER DELAY:KEYS...
+(READER: orca:LOG for Orca writing its debug log to LOG, or slow:MS for
+slow_reader.py answering each key after MS milliseconds; DELAY: milliseconds
+between the keys of a group)
 """
+
+import os
 
 import re
 import subprocess
@@ -20,7 +24,8 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-program, orca_log, key_groups = sys.argv[1], sys.argv[2], sys.argv[3:]
+program, reader, key_groups = sys.argv[1], sys.argv[2], sys.argv[3:]
+reader_kind, reader_setting = reader.split(":", 1)
 out = sys.stdout
 
 
@@ -77,11 +82,21 @@ def wait_for(condition, seconds):
     return False
 
 
+def start_reader():
+    if reader_kind == "orca":
+        orca = subprocess.Popen(["orca", "--replace", "--debug-file=" + reader_setting],
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        return orca if wait_for(lambda: find_app("orca") is not None, 30) else None
+    slow = subprocess.Popen(["/usr/bin/python3",
+                             os.path.join(os.path.dirname(__file__), "slow_reader.py"),
+                             reader_setting], stdout=subprocess.PIPE, text=True)
+    return slow if slow.stdout.readline().strip() == "ready" else None
+
+
 def steps():
-    orca = subprocess.Popen(["orca", "--replace", "--debug-file=" + orca_log],
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    if not wait_for(lambda: find_app("orca") is not None, 30):
-        say("ERROR orca did not start")
+    reader_process = start_reader()
+    if reader_process is None:
+        say(f"ERROR {reader_kind} did not start")
         return
     window = subprocess.Popen([program], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name",
@@ -99,13 +114,15 @@ def steps():
         subprocess.run(["xdotool", "key", "--delay", delay] + keys.split(), timeout=30)
         yield 3.0
         dump(find_app("capcode"))
-    for process in (window, orca):
+    for process in (window, reader_process):
         process.terminate()
         try:
             process.wait(timeout=10)
         except subprocess.TimeoutExpired:
             process.kill()
-    with open(orca_log, encoding="utf-8", errors="replace") as log:
+    if reader_kind != "orca":
+        return
+    with open(reader_setting, encoding="utf-8", errors="replace") as log:
         for line in log:
             said = re.search(r"SPEECH OUTPUT: '(.*)' ?\{", line)
             if said:

@@ -1,6 +1,7 @@
-// The built program in a real window under Xvfb, with Orca, the screen
-// reader, running on a private session bus: what the reader finds in the
-// window, the events it hears, and keys typed into the open lists.
+// The built program in a real window under Xvfb, with a screen reader
+// running on a private session bus: with Orca, what the reader finds in the
+// window, the events it hears, and keys typed into the open lists; with a
+// reader that answers slowly, the access keys typed before it has answered.
 
 #include <algorithm>
 #include <chrono>
@@ -33,7 +34,9 @@ struct Session {
   }
 };
 
-Session RunSession(const std::vector<std::string>& keyGroups) {
+// reader: "orca", or "slow:MS" for a reader that answers each key after MS
+// milliseconds.
+Session RunSession(const std::string& reader, const std::vector<std::string>& keyGroups) {
   test_support::Xvfb server;
   Session session;
   if (server.Display().empty()) {
@@ -45,8 +48,9 @@ Session RunSession(const std::vector<std::string>& keyGroups) {
       ("capcode-reader-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
        server.Display().substr(1));
   std::filesystem::create_directories(home);
-  std::vector<std::string> arguments = {"--", "/usr/bin/python3", CAPCODE_READER_SESSION,
-                                        CAPCODE_PROGRAM_PATH, (home / "orca.log").string()};
+  std::vector<std::string> arguments = {
+      "--", "/usr/bin/python3", CAPCODE_READER_SESSION, CAPCODE_PROGRAM_PATH,
+      reader == "orca" ? "orca:" + (home / "orca.log").string() : reader};
   arguments.insert(arguments.end(), keyGroups.begin(), keyGroups.end());
   const test_support::ProcessResult result =
       test_support::RunProcess("/usr/bin/dbus-run-session", arguments,
@@ -79,6 +83,7 @@ Session RunSession(const std::vector<std::string>& keyGroups) {
 // again at a pace that lets the reader speak each step.
 TEST(ScreenReaderSession, ReaderFindsHearsAndTypesIntoTheLists) {
   const Session session = RunSession(
+      "orca",
       {"100:alt+1 s alt+2 4", "100:alt+m t alt+1 Down Return", "600:alt+m t alt+1 s alt+2 4"});
   ASSERT_EQ(session.errors, "");
   ASSERT_EQ(session.steps.size(), 4U);
@@ -119,6 +124,18 @@ TEST(ScreenReaderSession, ReaderFindsHearsAndTypesIntoTheLists) {
   EXPECT_TRUE(session.Has(3, "TREE text | Jelölés |  | S4"));
   EXPECT_NE(std::find(session.said.begin(), session.said.end(), "Érték: 47.00 nF  read only text."),
             session.said.end());
+}
+
+// Qt's bridge holds every key until the reader answers, while Alt+1 opens
+// its list at once: with a reader slower than the typing, the Alt press
+// arrives in the open list.  The list must stay open for the letter, and
+// so for the digit after Alt+2.
+TEST(ScreenReaderSession, AccessKeysTypedBeforeASlowReaderAnswersChoose) {
+  const Session session = RunSession("slow:80", {"100:alt+1 s alt+2 4"});
+  ASSERT_EQ(session.errors, "");
+  ASSERT_EQ(session.steps.size(), 2U);
+  EXPECT_TRUE(session.Has(1, "TREE text | Jelölés |  | S4"));
+  EXPECT_TRUE(session.Has(1, "TREE text | Érték: 47.00 nF  |  | Érték: 47.00 nF "));
 }
 
 }  // namespace
