@@ -35,8 +35,13 @@ NewerWindowsFunctions LookUpNewerWindows() {
       Lookup<NewerWindowsFunctions::GetDpiForWindowFunction>(user32, "GetDpiForWindow");
   found.adjustWindowRectExForDpi = Lookup<NewerWindowsFunctions::AdjustWindowRectExForDpiFunction>(
       user32, "AdjustWindowRectExForDpi");
-  found.getDpiForMonitor =
-      Lookup<NewerWindowsFunctions::GetDpiForMonitorFunction>(SystemShcore(), "GetDpiForMonitor");
+  // The monitor's resolution is needed only where the window's is missing
+  // (8.1 to 10 1511): elsewhere shcore is not even loaded, which would
+  // lengthen every start.
+  if (found.getDpiForWindow == nullptr) {
+    found.getDpiForMonitor =
+        Lookup<NewerWindowsFunctions::GetDpiForMonitorFunction>(SystemShcore(), "GetDpiForMonitor");
+  }
   return found;
 }
 

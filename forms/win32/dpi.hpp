@@ -21,8 +21,9 @@ struct NewerWindowsFunctions {
                                                          DWORD exStyle, UINT dpi);
 
   GetDpiForWindowFunction getDpiForWindow = nullptr;                    // user32, 10 1607
-  GetDpiForMonitorFunction getDpiForMonitor = nullptr;                  // shcore, 8.1
+  GetDpiForMonitorFunction getDpiForMonitor = nullptr;                  // shcore, 8.1*
   AdjustWindowRectExForDpiFunction adjustWindowRectExForDpi = nullptr;  // user32, 10 1607
+  // * Looked up only where getDpiForWindow is missing.
 };
 
 // What the running Windows has, looked up on first use.  The tests put
