@@ -6,64 +6,41 @@
 //
 //   capcode_filter_bench [--runs N] [--items N]
 
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "bench/summary.hpp"
 #include "decoding/code.hpp"
 #include "decoding/digit_factor.hpp"
 #include "decoding/letter_codes.hpp"
+#include "tests/support/process.hpp"
 
 namespace {
 
+using capcode::bench::Summarize;
+using capcode::bench::Summary;
 using Clock = std::chrono::steady_clock;
 
-// Milliseconds from start to exit of program with input as its standard
+// Milliseconds from start to exit of the command with input as its standard
 // input, or a negative number when it did not run or failed.
 double Measure(const std::vector<std::string>& command, const std::string& input) {
   const Clock::time_point start = Clock::now();
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    const int in = ::open(input.c_str(), O_RDONLY);
-    const int out = ::open("/dev/null", O_WRONLY);
-    ::dup2(in, STDIN_FILENO);
-    ::dup2(out, STDOUT_FILENO);
-    std::vector<char*> argv;
-    for (const std::string& word : command) {
-      argv.push_back(const_cast<char*>(word.c_str()));
-    }
-    argv.push_back(nullptr);
-    ::execvp(argv[0], argv.data());
-    ::_exit(127);
-  }
-  int status = 0;
-  ::waitpid(pid, &status, 0);
+  capcode::test_support::ChildProcess child(
+      command.front(), std::vector<std::string>(command.begin() + 1, command.end()), {},
+      capcode::test_support::Streams{.inputFile = input});
+  const std::optional<int> status = child.Wait();
   const double elapsed = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? elapsed : -1.0;
-}
-
-struct Summary {
-  double median;
-  double minimum;
-  double maximum;
-};
-
-Summary Summarize(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const std::size_t n = values.size();
-  return {n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2, values.front(),
-          values.back()};
+  return status == 0 ? elapsed : -1.0;
 }
 
 }  // namespace

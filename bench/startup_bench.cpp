@@ -23,14 +23,10 @@
 
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
-#include <fcntl.h>
 #include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -38,79 +34,37 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "bench/summary.hpp"
+#include "tests/support/process.hpp"
+#include "tests/support/x_display.hpp"
+#include "tests/support/xvfb.hpp"
+
 namespace {
 
+using capcode::bench::Summarize;
+using capcode::bench::Summary;
+using capcode::test_support::ChildProcess;
+using capcode::test_support::Environment;
+using capcode::test_support::Streams;
 using Clock = std::chrono::steady_clock;
 
 double MillisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-pid_t Spawn(const std::string& program, const std::vector<std::string>& arguments,
-            const std::string& display, bool quiet, int keepFd = -1) {
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    ::setenv("DISPLAY", display.c_str(), 1);
-    ::unsetenv("QT_QPA_PLATFORM");
-    const int devNull = ::open("/dev/null", O_RDWR);
-    ::dup2(devNull, STDIN_FILENO);
-    ::dup2(devNull, STDOUT_FILENO);
-    if (quiet) {
-      ::dup2(devNull, STDERR_FILENO);
-    }
-    if (keepFd >= 0) {
-      ::fcntl(keepFd, F_SETFD, 0);
-    }
-    std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(program.c_str()));
-    for (const std::string& argument : arguments) {
-      argv.push_back(const_cast<char*>(argument.c_str()));
-    }
-    argv.push_back(nullptr);
-    ::execv(program.c_str(), argv.data());
-    ::_exit(127);
-  }
-  return pid;
+// A program on the display, its standard streams discarded.
+std::unique_ptr<ChildProcess> StartOnDisplay(const std::string& program,
+                                             const std::vector<std::string>& arguments,
+                                             const std::string& display) {
+  return std::make_unique<ChildProcess>(
+      program, arguments, Environment{{"DISPLAY", display}, {"QT_QPA_PLATFORM", std::nullopt}},
+      Streams{.discardErrors = true});
 }
-
-// A private Xvfb on a display number it picks itself.
-struct Server {
-  pid_t pid = -1;
-  std::string display;
-
-  Server() = default;
-  void Start() {
-    std::array<int, 2> ready{};
-    if (::pipe2(ready.data(), O_CLOEXEC) != 0) {
-      return;
-    }
-    pid = Spawn("/usr/bin/Xvfb",
-                {"-displayfd", std::to_string(ready[1]), "-screen", "0", "1024x768x24", "-nolisten",
-                 "tcp", "-noreset"},
-                "", true, ready[1]);
-    ::close(ready[1]);
-    std::string number;
-    pollfd fd{ready[0], POLLIN, 0};
-    char c = 0;
-    while (::poll(&fd, 1, 10'000) > 0 && ::read(ready[0], &c, 1) == 1 && c != '\n') {
-      number.push_back(c);
-    }
-    ::close(ready[0]);
-    if (!number.empty()) {
-      display = ":" + number;
-    }
-  }
-  ~Server() {
-    if (pid > 0) {
-      ::kill(pid, SIGTERM);
-      ::waitpid(pid, nullptr, 0);
-    }
-  }
-};
 
 struct Launch {
   double mapped = 0;  // ms from start to the window's MapNotify
@@ -118,7 +72,7 @@ struct Launch {
   long peakKiB = 0;   // VmHWM once the window has been drawn and settled
 };
 
-long PeakKiB(pid_t pid) {
+long PeakKiB(int pid) {
   std::ifstream status("/proc/" + std::to_string(pid) + "/status");
   for (std::string line; std::getline(status, line);) {
     if (line.rfind("VmHWM:", 0) == 0) {
@@ -126,31 +80,6 @@ long PeakKiB(pid_t pid) {
     }
   }
   return 0;
-}
-
-// Waits until a window manager has announced itself on the root window.
-bool WaitForWindowManager(Display* x, std::chrono::seconds timeout) {
-  const Atom check = XInternAtom(x, "_NET_SUPPORTING_WM_CHECK", False);
-  const Clock::time_point deadline = Clock::now() + timeout;
-  while (Clock::now() < deadline) {
-    Atom type = None;
-    int format = 0;
-    unsigned long items = 0;
-    unsigned long after = 0;
-    unsigned char* data = nullptr;
-    const bool found =
-        XGetWindowProperty(x, DefaultRootWindow(x), check, 0, 1, False, AnyPropertyType, &type,
-                           &format, &items, &after, &data) == Success &&
-        items == 1;
-    if (data != nullptr) {
-      XFree(data);
-    }
-    if (found) {
-      return true;
-    }
-    ::usleep(20'000);
-  }
-  return false;
 }
 
 bool WaitEvent(Display* x, XEvent& event, Clock::time_point deadline) {
@@ -172,9 +101,10 @@ bool WaitEvent(Display* x, XEvent& event, Clock::time_point deadline) {
 struct Starter {
   std::string launcher;
 
-  pid_t Start(const std::string& program, const std::string& display) const {
-    return launcher.empty() ? Spawn(program, {}, display, true)
-                            : Spawn(launcher, {program}, display, true);
+  std::unique_ptr<ChildProcess> Start(const std::string& program,
+                                      const std::string& display) const {
+    return launcher.empty() ? StartOnDisplay(program, {}, display)
+                            : StartOnDisplay(launcher, {program}, display);
   }
   // Without a window manager Wine maps its windows override-redirect.
   bool Counts(const XMapEvent& map, Display* x) const {
@@ -196,7 +126,7 @@ std::optional<Launch> MeasureWindow(Display* x, int damageEvent, const Starter& 
 
   Launch launch;
   const Clock::time_point start = Clock::now();
-  const pid_t pid = starter.Start(program, display);
+  const std::unique_ptr<ChildProcess> child = starter.Start(program, display);
   const Clock::time_point deadline = start + std::chrono::seconds(20);
   Window window = 0;
   int left = 0;
@@ -232,10 +162,8 @@ std::optional<Launch> MeasureWindow(Display* x, int damageEvent, const Starter& 
   XSync(x, True);
   if (ok && starter.launcher.empty()) {
     ::usleep(200'000);  // let it settle before reading its peak memory
-    launch.peakKiB = PeakKiB(pid);
+    launch.peakKiB = PeakKiB(child->Id());
   }
-  ::kill(pid, SIGTERM);
-  ::waitpid(pid, nullptr, 0);
   if (!ok) {
     return std::nullopt;
   }
@@ -244,22 +172,8 @@ std::optional<Launch> MeasureWindow(Display* x, int damageEvent, const Starter& 
 
 double MeasureProcess(const std::string& program, const std::vector<std::string>& arguments) {
   const Clock::time_point start = Clock::now();
-  const pid_t pid = Spawn(program, arguments, "", false);
-  ::waitpid(pid, nullptr, 0);
+  ChildProcess(program, arguments, {}).Wait();
   return MillisecondsSince(start);
-}
-
-struct Summary {
-  double median = 0;
-  double minimum = 0;
-  double maximum = 0;
-};
-
-Summary Summarize(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const std::size_t n = values.size();
-  const double median = n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-  return {median, values.front(), values.back()};
 }
 
 void PrintRow(const char* what, const Summary& ours, const Summary& floor, const char* unit) {
@@ -301,27 +215,26 @@ int main(int argc, char** argv) {
     }
   }
   const bool wine = !starter.launcher.empty();
-  Server server;
+  std::optional<capcode::test_support::Xvfb> server;
   if (display.empty()) {
-    server.Start();
-  } else {
-    server.display = display;
+    server.emplace(1024, 768, true);
+    display = server->Display();
   }
-  if (server.display.empty()) {
+  if (display.empty()) {
     std::fprintf(stderr, "capcode_startup_bench: Xvfb did not start\n");
     return 1;
   }
-  Display* x = XOpenDisplay(server.display.c_str());
+  Display* x = XOpenDisplay(display.c_str());
   int damageEvent = 0;
   int damageError = 0;
   if (x == nullptr || !XDamageQueryExtension(x, &damageEvent, &damageError)) {
     std::fprintf(stderr, "capcode_startup_bench: no X connection with the Damage extension\n");
     return 1;
   }
-  pid_t manager = -1;
+  std::unique_ptr<ChildProcess> manager;
   if (!windowManager.empty()) {
-    manager = Spawn(windowManager, {}, server.display, true);
-    if (!WaitForWindowManager(x, std::chrono::seconds(10))) {
+    manager = StartOnDisplay(windowManager, {}, display);
+    if (!capcode::test_support::XDisplay(display).WaitForWindowManager(std::chrono::seconds(10))) {
       std::fprintf(stderr, "capcode_startup_bench: %s did not start\n", windowManager.c_str());
       return 1;
     }
@@ -333,12 +246,12 @@ int main(int argc, char** argv) {
   const std::string programs[2] = {program, floor};
   // One warm-up launch each, so that both start with the files in the cache.
   for (const std::string& program : programs) {
-    MeasureWindow(x, damageEvent, starter, program, server.display);
+    MeasureWindow(x, damageEvent, starter, program, display);
   }
   for (int run = 0; run < runs; ++run) {
     for (int which = 0; which < 2; ++which) {
       const std::optional<Launch> launch =
-          MeasureWindow(x, damageEvent, starter, programs[which], server.display);
+          MeasureWindow(x, damageEvent, starter, programs[which], display);
       if (!launch) {
         std::fprintf(stderr, "capcode_startup_bench: %s showed no window\n",
                      programs[which].c_str());
@@ -349,10 +262,7 @@ int main(int argc, char** argv) {
       peak[which].push_back(static_cast<double>(launch->peakKiB) / 1024.0);
     }
   }
-  if (manager > 0) {
-    ::kill(manager, SIGTERM);
-    ::waitpid(manager, nullptr, 0);
-  }
+  manager.reset();
   XCloseDisplay(x);
 
   if (wine) {

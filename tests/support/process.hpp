@@ -26,13 +26,24 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
                          const Environment& environment = {},
                          std::chrono::milliseconds timeout = std::chrono::seconds(20));
 
-// A program started in the background, with its output discarded; killed
-// when the object goes if it is still running.  keepFd (an inherited
-// descriptor) exists on POSIX systems only.
+// Where a ChildProcess's standard streams go.  Its input comes from the
+// null device, or from the file named here; its output is discarded; its
+// errors go where the parent's go unless they are discarded too (on Windows
+// they are always discarded).
+struct Streams {
+  std::string inputFile{};
+  bool discardErrors = false;
+};
+
+// A program started in the background; killed when the object goes if it is
+// still running.  A program named without a folder is looked for on the
+// PATH.  keepFd (an inherited descriptor) exists on POSIX systems only.
 class ChildProcess {
  public:
   ChildProcess(const std::string& program, const std::vector<std::string>& arguments,
                const Environment& environment, int keepFd = -1);
+  ChildProcess(const std::string& program, const std::vector<std::string>& arguments,
+               const Environment& environment, const Streams& streams, int keepFd = -1);
   ~ChildProcess();
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;
@@ -40,7 +51,12 @@ class ChildProcess {
   // Waits for the process to end; its exit status, or nothing when it is
   // still running after timeout or was ended by a signal.
   std::optional<int> WaitForExit(std::chrono::milliseconds timeout);
+  // Waits, without polling, for as long as the process runs; its exit
+  // status, or nothing when a signal ended it.
+  std::optional<int> Wait();
   bool Running();
+  // The process ID the system gave it.
+  int Id() const { return pid_; }
 
  private:
   int pid_ = -1;

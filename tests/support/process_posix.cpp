@@ -13,11 +13,20 @@
 namespace capcode::test_support {
 namespace {
 
+// Descriptors for a child's standard streams, -1 where there is none: input
+// from in, else /dev/null; output to out, else /dev/null; errors to err,
+// else to /dev/null with discardErrors, else inherited.
+struct ChildFds {
+  int in = -1;
+  int out = -1;
+  int err = -1;
+  bool discardErrors = false;
+};
+
 // Forks and, in the child, sets up the environment and the standard streams
-// (input from /dev/null; output to outFd where given, else /dev/null; errors
-// to errFd where given, else inherited) and runs the program.
+// and runs the program; -1 when the fork failed.
 pid_t Start(const std::string& program, const std::vector<std::string>& arguments,
-            const Environment& environment, int outFd, int errFd, int keepFd) {
+            const Environment& environment, const ChildFds& fds, int keepFd) {
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>(program.c_str()));
   for (const std::string& argument : arguments) {
@@ -25,9 +34,6 @@ pid_t Start(const std::string& program, const std::vector<std::string>& argument
   }
   argv.push_back(nullptr);
   const pid_t pid = ::fork();
-  if (pid < 0) {
-    throw std::runtime_error("fork failed");
-  }
   if (pid == 0) {
     for (const auto& [name, value] : environment) {
       if (value) {
@@ -37,15 +43,17 @@ pid_t Start(const std::string& program, const std::vector<std::string>& argument
       }
     }
     const int devNull = ::open("/dev/null", O_RDWR);
-    ::dup2(devNull, STDIN_FILENO);
-    ::dup2(outFd >= 0 ? outFd : devNull, STDOUT_FILENO);
-    if (errFd >= 0) {
-      ::dup2(errFd, STDERR_FILENO);
+    ::dup2(fds.in >= 0 ? fds.in : devNull, STDIN_FILENO);
+    ::dup2(fds.out >= 0 ? fds.out : devNull, STDOUT_FILENO);
+    if (fds.err >= 0) {
+      ::dup2(fds.err, STDERR_FILENO);
+    } else if (fds.discardErrors) {
+      ::dup2(devNull, STDERR_FILENO);
     }
     if (keepFd >= 0) {
       ::fcntl(keepFd, F_SETFD, 0);  // stays open across exec
     }
-    ::execv(program.c_str(), argv.data());
+    ::execvp(program.c_str(), argv.data());
     ::_exit(127);
   }
   return pid;
@@ -60,7 +68,11 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
   if (::pipe2(outPipe.data(), O_CLOEXEC) != 0 || ::pipe2(errPipe.data(), O_CLOEXEC) != 0) {
     throw std::runtime_error("pipe failed");
   }
-  const pid_t child = Start(program, arguments, environment, outPipe[1], errPipe[1], -1);
+  const pid_t child =
+      Start(program, arguments, environment, {.out = outPipe[1], .err = errPipe[1]}, -1);
+  if (child < 0) {
+    throw std::runtime_error("fork failed");
+  }
   ::close(outPipe[1]);
   ::close(errPipe[1]);
 
@@ -111,7 +123,25 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
 
 ChildProcess::ChildProcess(const std::string& program, const std::vector<std::string>& arguments,
                            const Environment& environment, int keepFd)
-    : pid_(Start(program, arguments, environment, -1, -1, keepFd)) {}
+    : ChildProcess(program, arguments, environment, Streams{}, keepFd) {}
+
+ChildProcess::ChildProcess(const std::string& program, const std::vector<std::string>& arguments,
+                           const Environment& environment, const Streams& streams, int keepFd) {
+  ChildFds fds{.discardErrors = streams.discardErrors};
+  if (!streams.inputFile.empty()) {
+    fds.in = ::open(streams.inputFile.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fds.in < 0) {
+      throw std::runtime_error("cannot open " + streams.inputFile);
+    }
+  }
+  pid_ = Start(program, arguments, environment, fds, keepFd);
+  if (fds.in >= 0) {
+    ::close(fds.in);
+  }
+  if (pid_ < 0) {
+    throw std::runtime_error("fork failed");
+  }
+}
 
 ChildProcess::~ChildProcess() {
   // Asked to end first, so that a server can remove its sockets and locks.
@@ -132,6 +162,16 @@ bool ChildProcess::Running() {
     reaped_ = true;
   }
   return !reaped_;
+}
+
+std::optional<int> ChildProcess::Wait() {
+  if (!reaped_ && ::waitpid(pid_, &status_, 0) == pid_) {
+    reaped_ = true;
+  }
+  if (!reaped_ || !WIFEXITED(status_)) {
+    return std::nullopt;
+  }
+  return WEXITSTATUS(status_);
 }
 
 std::optional<int> ChildProcess::WaitForExit(std::chrono::milliseconds timeout) {

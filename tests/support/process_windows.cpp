@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 
@@ -86,6 +87,23 @@ std::wstring EnvironmentBlock(const Environment& changes) {
   result.push_back(L'\0');
   return result;
 }
+
+// Closes a handle when it goes.
+class ScopedHandle {
+ public:
+  explicit ScopedHandle(HANDLE handle) : handle_(handle) {}
+  ~ScopedHandle() {
+    if (handle_ != nullptr && handle_ != INVALID_HANDLE_VALUE) {
+      CloseHandle(handle_);
+    }
+  }
+  ScopedHandle(const ScopedHandle&) = delete;
+  ScopedHandle& operator=(const ScopedHandle&) = delete;
+  HANDLE Get() const { return handle_; }
+
+ private:
+  HANDLE handle_;
+};
 
 HANDLE OpenNul() {
   SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
@@ -170,13 +188,26 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
 }
 
 ChildProcess::ChildProcess(const std::string& program, const std::vector<std::string>& arguments,
-                           const Environment& environment, int keepFd) {
+                           const Environment& environment, int keepFd)
+    : ChildProcess(program, arguments, environment, Streams{}, keepFd) {}
+
+ChildProcess::ChildProcess(const std::string& program, const std::vector<std::string>& arguments,
+                           const Environment& environment, const Streams& streams, int keepFd) {
   if (keepFd >= 0) {
     throw std::invalid_argument("ChildProcess: no descriptors to keep on Windows");
   }
-  const HANDLE nul = OpenNul();
-  const PROCESS_INFORMATION process = Start(program, arguments, environment, nul, nul, nul);
-  CloseHandle(nul);
+  const ScopedHandle nul(OpenNul());
+  std::optional<ScopedHandle> input;
+  if (!streams.inputFile.empty()) {
+    SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+    input.emplace(CreateFileW(text::Widen(streams.inputFile).c_str(), GENERIC_READ, FILE_SHARE_READ,
+                              &inherit, OPEN_EXISTING, 0, nullptr));
+    if (input->Get() == INVALID_HANDLE_VALUE) {
+      throw std::runtime_error("cannot open " + streams.inputFile);
+    }
+  }
+  const PROCESS_INFORMATION process = Start(program, arguments, environment,
+                                            input ? input->Get() : nul.Get(), nul.Get(), nul.Get());
   process_ = process.hProcess;
   pid_ = static_cast<int>(process.dwProcessId);
 }
@@ -197,6 +228,12 @@ bool ChildProcess::Running() {
     reaped_ = true;
   }
   return !reaped_;
+}
+
+std::optional<int> ChildProcess::Wait() {
+  WaitForSingleObject(process_, INFINITE);
+  Running();
+  return status_;
 }
 
 std::optional<int> ChildProcess::WaitForExit(std::chrono::milliseconds timeout) {

@@ -8,7 +8,7 @@
 
 namespace capcode::test_support {
 
-Xvfb::Xvfb(int width, int height) {
+Xvfb::Xvfb(int width, int height, bool discardErrors) {
   std::array<int, 2> ready{};
   if (::pipe2(ready.data(), O_CLOEXEC) != 0) {
     return;
@@ -20,7 +20,7 @@ Xvfb::Xvfb(int width, int height) {
       std::vector<std::string>{"-displayfd", std::to_string(ready[1]), "-screen", "0",
                                std::to_string(width) + "x" + std::to_string(height) + "x24",
                                "-nolisten", "tcp", "-noreset"},
-      Environment{}, ready[1]);
+      Environment{}, Streams{.discardErrors = discardErrors}, ready[1]);
   ::close(ready[1]);
   std::string number;
   pollfd fd{ready[0], POLLIN, 0};
