@@ -93,6 +93,16 @@ def start_reader():
     return slow if slow.stdout.readline().strip() == "ready" else None
 
 
+def settle(path, quiet=3.0, limit=30.0):
+    deadline = time.monotonic() + limit
+    size, still = -1, 0.0
+    while time.monotonic() < deadline and still < quiet:
+        now = os.path.getsize(path) if os.path.exists(path) else 0
+        still = still + 0.5 if now == size else 0.0
+        size = now
+        yield 0.5
+
+
 def steps():
     reader_process = start_reader()
     if reader_process is None:
@@ -114,6 +124,10 @@ def steps():
         subprocess.run(["xdotool", "key", "--delay", delay] + keys.split(), timeout=30)
         yield 3.0
         dump(find_app("capcode"))
+    if reader_kind == "orca":
+        # Orca speaks behind the events; stop it once its log has been still
+        # for a while.
+        yield from settle(reader_setting)
     for process in (window, reader_process):
         process.terminate()
         try:
