@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "decoding/code.hpp"
+#include "decoding/picofarads.hpp"
+
+namespace capcode {
+
+// How the digit of a two-character code is read.  The code chart reads
+// digit d as 10^d pF, 1 to 9.  Some makers read 9 as a tenth and 0 as one
+// instead (S9 = 0.47 pF, A0 = 1 pF), to mark parts below 10 pF; 1 to 8 mean
+// the same in both readings.
+enum class CodeReading { Chart, Tenths };
+
+// The code digits of a reading in ascending order: 1 to 9 on the chart,
+// 0 to 9 in the tenths reading.
+std::span<const int> CodeDigits(CodeReading reading);
+
+bool IsCodeDigit(int digit, CodeReading reading);
+
+// The code written as text, exactly two characters, under a reading ("A0"
+// is a code in the tenths reading only).
+std::optional<Code> ParseCode(std::string_view text, CodeReading reading);
+
+// A code, or a maker letter A to Z and a code ("KA2"), under a reading.
+std::optional<Code> ParseMarking(std::string_view text, CodeReading reading);
+
+// The exact capacitance of a code under a reading: the chart's decimal
+// letter value times the digit's power of ten.
+Picofarads CodeValue(const Code& code, CodeReading reading);
+
+// The code that stands for a capacitance under a reading, or the nearest
+// codes below and above it (either missing past the ends of the range).
+struct CodeMatch {
+  std::optional<Code> exact;
+  std::optional<Code> below;
+  std::optional<Code> above;
+};
+CodeMatch FindCode(const Picofarads& value, CodeReading reading);
+
+}  // namespace capcode
