@@ -1,11 +1,9 @@
 #include "decoding/code_reading.hpp"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "decoding/letter_codes.hpp"
 
@@ -27,32 +25,6 @@ int TenthsExponent(int digit, CodeReading reading) {
     }
   }
   return digit - 1;
-}
-
-struct Entry {
-  Picofarads value;
-  Code code;
-};
-
-std::vector<Entry> SortedCodes(CodeReading reading) {
-  std::vector<Entry> all;
-  for (const LetterCode& letter : LetterCodes) {
-    for (const int digit : CodeDigits(reading)) {
-      const Code code{letter, digit};
-      all.push_back({CodeValue(code, reading), code});
-    }
-  }
-  std::sort(all.begin(), all.end(),
-            [](const Entry& a, const Entry& b) { return a.value < b.value; });
-  return all;
-}
-
-// Every code of a reading in ascending order of capacitance; no two codes of
-// one reading share a capacitance.
-const std::vector<Entry>& CodesByValue(CodeReading reading) {
-  static const std::vector<Entry> chart = SortedCodes(CodeReading::Chart);
-  static const std::vector<Entry> tenths = SortedCodes(CodeReading::Tenths);
-  return reading == CodeReading::Chart ? chart : tenths;
 }
 
 }  // namespace
@@ -93,29 +65,6 @@ Picofarads CodeValue(const Code& code, CodeReading reading) {
   const long tenths = std::lround(static_cast<double>(code.letter.value) * 10.0);
   const std::string digits = std::to_string(tenths);
   return Picofarads(digits, TenthsExponent(code.digit, reading));
-}
-
-CodeMatch FindCode(const Picofarads& value, CodeReading reading) {
-  const std::vector<Entry>& entries = CodesByValue(reading);
-  const auto next =
-      std::lower_bound(entries.begin(), entries.end(), value,
-                       [](const Entry& e, const Picofarads& v) { return e.value < v; });
-  CodeMatch match;
-  if (next != entries.begin()) {
-    match.below = std::prev(next)->code;
-  }
-  if (next == entries.end()) {
-    return match;
-  }
-  if (next->value == value) {
-    match.exact = next->code;
-    if (std::next(next) != entries.end()) {
-      match.above = std::next(next)->code;
-    }
-  } else {
-    match.above = next->code;
-  }
-  return match;
 }
 
 }  // namespace capcode

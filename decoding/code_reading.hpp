@@ -32,13 +32,4 @@ std::optional<Code> ParseMarking(std::string_view text, CodeReading reading);
 // letter value times the digit's power of ten.
 Picofarads CodeValue(const Code& code, CodeReading reading);
 
-// The code that stands for a capacitance under a reading, or the nearest
-// codes below and above it (either missing past the ends of the range).
-struct CodeMatch {
-  std::optional<Code> exact;
-  std::optional<Code> below;
-  std::optional<Code> above;
-};
-CodeMatch FindCode(const Picofarads& value, CodeReading reading);
-
 }  // namespace capcode

@@ -111,7 +111,7 @@ MarkingReading ReadMarking(std::string_view word, CodeReading reading) {
 
 std::vector<Marking> MarkingsFor(const Picofarads& value, CodeReading reading) {
   std::vector<Marking> markings;
-  if (const std::optional<Code> code = FindCode(value, reading).exact) {
+  if (const std::optional<Code> code = FindMarking(value, reading).exact) {
     markings.emplace_back(CodeMarking{*code, std::nullopt, reading});
   }
   for (const DigitCode& code : DigitCodesFor(value)) {

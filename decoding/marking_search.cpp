@@ -4,40 +4,41 @@
 #include <iterator>
 #include <vector>
 
-#include "decoding/digit_factor.hpp"
 #include "decoding/letter_codes.hpp"
 
 namespace capcode {
 namespace {
 
-// Every code with its exact capacitance, in ascending order of capacitance
-// (no two codes share one).
 struct Entry {
   Picofarads value;
   Code code;
 };
 
-const std::vector<Entry>& CodesByValue() {
-  static const std::vector<Entry> entries = [] {
-    std::vector<Entry> all;
-    all.reserve(LetterCodes.size() * DigitFactor.size());
-    for (const LetterCode& letter : LetterCodes) {
-      for (const DigitRule& rule : DigitFactor) {
-        const Code code{letter, rule.digit};
-        all.push_back({Picofarads(CodePicofarads(code)), code});
-      }
+std::vector<Entry> SortedCodes(CodeReading reading) {
+  std::vector<Entry> all;
+  for (const LetterCode& letter : LetterCodes) {
+    for (const int digit : CodeDigits(reading)) {
+      const Code code{letter, digit};
+      all.push_back({CodeValue(code, reading), code});
     }
-    std::sort(all.begin(), all.end(),
-              [](const Entry& a, const Entry& b) { return a.value < b.value; });
-    return all;
-  }();
-  return entries;
+  }
+  std::sort(all.begin(), all.end(),
+            [](const Entry& a, const Entry& b) { return a.value < b.value; });
+  return all;
+}
+
+// Every code of a reading with its exact capacitance, in ascending order of
+// capacitance (no two codes of one reading share one).
+const std::vector<Entry>& CodesByValue(CodeReading reading) {
+  static const std::vector<Entry> chart = SortedCodes(CodeReading::Chart);
+  static const std::vector<Entry> tenths = SortedCodes(CodeReading::Tenths);
+  return reading == CodeReading::Chart ? chart : tenths;
 }
 
 }  // namespace
 
-MarkingMatch FindMarking(const Picofarads& value) {
-  const std::vector<Entry>& entries = CodesByValue();
+MarkingMatch FindMarking(const Picofarads& value, CodeReading reading) {
+  const std::vector<Entry>& entries = CodesByValue(reading);
   const auto next =
       std::lower_bound(entries.begin(), entries.end(), value,
                        [](const Entry& e, const Picofarads& v) { return e.value < v; });

@@ -3,17 +3,18 @@
 #include <optional>
 
 #include "decoding/code.hpp"
+#include "decoding/code_reading.hpp"
 #include "decoding/picofarads.hpp"
 
 namespace capcode {
 
-// The code that stands for a capacitance, or the nearest codes below and
-// above it (either missing past the ends of the code range).
+// The code that stands for a capacitance under a reading, or the nearest
+// codes below and above it (either missing past the ends of the code range).
 struct MarkingMatch {
   std::optional<Code> exact;
   std::optional<Code> below;
   std::optional<Code> above;
 };
-MarkingMatch FindMarking(const Picofarads& value);
+MarkingMatch FindMarking(const Picofarads& value, CodeReading reading = CodeReading::Chart);
 
 }  // namespace capcode

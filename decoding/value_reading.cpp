@@ -84,6 +84,37 @@ std::size_t DigitRun(std::string_view text, std::size_t from) {
   return end - from;
 }
 
+// The power of ten written after a number ("e-9", "E3", "e+12") at the
+// start of text: its value and its length in bytes; nothing when text does
+// not start with one or its value lies beyond kMaxWrittenExponent.
+struct WrittenExponent {
+  int value;
+  std::size_t length;
+};
+
+std::optional<WrittenExponent> ReadExponent(std::string_view text) {
+  if (text.empty() || (text[0] != 'e' && text[0] != 'E')) {
+    return std::nullopt;
+  }
+  std::size_t at = 1;
+  const bool negative = at < text.size() && text[at] == '-';
+  if (at < text.size() && (text[at] == '-' || text[at] == '+')) {
+    ++at;
+  }
+  const std::size_t length = DigitRun(text, at);
+  if (length == 0) {
+    return std::nullopt;
+  }
+  int value = 0;
+  for (const char c : text.substr(at, length)) {
+    value = value * 10 + (c - '0');
+    if (value > kMaxWrittenExponent) {
+      return std::nullopt;
+    }
+  }
+  return WrittenExponent{negative ? -value : value, at + length};
+}
+
 }  // namespace
 
 std::optional<Picofarads> ParseValue(std::string_view text) {
@@ -96,12 +127,20 @@ std::optional<Picofarads> ParseValue(std::string_view text) {
   std::string_view fraction;
   int exponent = 0;
 
-  if (!rest.empty() && (rest[0] == '.' || rest[0] == ',')) {
+  const bool pointed = !rest.empty() && (rest[0] == '.' || rest[0] == ',');
+  if (pointed) {
     fraction = rest.substr(1, DigitRun(rest, 1));
     rest.remove_prefix(1 + fraction.size());
+  }
+  const std::optional<WrittenExponent> written = ReadExponent(rest);
+  if (written) {
+    rest.remove_prefix(written->length);
+  }
+  if (pointed || written) {
     if (!TrailingUnit(rest, exponent)) {
       return std::nullopt;
     }
+    exponent += written ? written->value : 0;
   } else if (const std::optional<Prefix> prefix = ReadPrefix(rest)) {
     // The unit letter as the decimal point: 4n7, n47, or a unit right
     // after a whole number: 4n, 4nF.
@@ -128,14 +167,19 @@ std::optional<Picofarads> ParseValue(std::string_view text) {
 
 bool IsBareNumber(std::string_view word) {
   const std::size_t wholeLength = DigitRun(word, 0);
-  if (wholeLength == word.size()) {
-    return wholeLength > 0;
+  std::size_t length = wholeLength;
+  std::size_t fractionLength = 0;
+  if (length < word.size() && (word[length] == '.' || word[length] == ',')) {
+    fractionLength = DigitRun(word, length + 1);
+    length += 1 + fractionLength;
   }
-  if (word[wholeLength] != '.' && word[wholeLength] != ',') {
+  if (wholeLength + fractionLength == 0) {
     return false;
   }
-  const std::size_t fractionLength = DigitRun(word, wholeLength + 1);
-  return wholeLength + 1 + fractionLength == word.size() && wholeLength + fractionLength > 0;
+  if (const std::optional<WrittenExponent> written = ReadExponent(word.substr(length))) {
+    length += written->length;
+  }
+  return length == word.size();
 }
 
 bool IsUnit(std::string_view word) { return UnitExponent(word).has_value(); }

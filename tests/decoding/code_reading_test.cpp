@@ -8,6 +8,7 @@
 
 #include "decoding/digit_factor.hpp"
 #include "decoding/letter_codes.hpp"
+#include "decoding/marking_search.hpp"
 
 namespace capcode {
 namespace {
@@ -28,7 +29,7 @@ struct FindCase {
 class FindsCode : public ::testing::TestWithParam<FindCase> {};
 
 TEST_P(FindsCode, UnderItsReading) {
-  const CodeMatch match = FindCode(GetParam().value, GetParam().reading);
+  const MarkingMatch match = FindMarking(GetParam().value, GetParam().reading);
   EXPECT_EQ(TextOf(match.exact), GetParam().exact);
   EXPECT_EQ(TextOf(match.below), GetParam().below);
   EXPECT_EQ(TextOf(match.above), GetParam().above);

@@ -14,7 +14,7 @@ namespace {
 
 CAPCODE_PRINT_ROWS_BY_NAME
 
-const DecimalSeparator kStop = DecimalSeparator::FromSetting(".");
+const DecimalSeparator kStop = DecimalSeparator(".");
 
 struct MarkingCase {
   const char* name;
@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ReadsVoltageCode,
                          test_support::CaseName{});
 
 TEST(MarkingLine, WritesEveryNumberWithTheSeparator) {
-  const DecimalSeparator comma = DecimalSeparator::FromSetting(",");
+  const DecimalSeparator comma = DecimalSeparator(",");
   const MarkingReading read = ReadMarking("0J4R7C", kChart);
   ASSERT_TRUE(read.marking.has_value());
   EXPECT_EQ(MarkingLine(*read.marking, comma),

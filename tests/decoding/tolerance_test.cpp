@@ -13,7 +13,7 @@ namespace {
 
 CAPCODE_PRINT_ROWS_BY_NAME
 
-const DecimalSeparator kStop = DecimalSeparator::FromSetting(".");
+const DecimalSeparator kStop = DecimalSeparator(".");
 
 struct RangeCase {
   const char* name;

@@ -52,7 +52,13 @@ INSTANTIATE_TEST_SUITE_P(
         GoodValue{"TrailingZeros", "4.70000n", "S3"}, GoodValue{"LeadingZeros", "0004.7n", "S3"},
         GoodValue{"LowercaseCode", "2.5n", "a3"}, GoodValue{"LowercaseNine", "9u", "y6"},
         GoodValue{"ManyZeroDigits", "0.000000000047000000000000000000F", "S1"},
-        GoodValue{"LongestItem", std::string(59, '0') + "4700p", "S3"}),
+        GoodValue{"LongestItem", std::string(59, '0') + "4700p", "S3"},
+        GoodValue{"ExponentFarad", "1e-9F", "A3"}, GoodValue{"ExponentPico", "4.7e3p", "S3"},
+        GoodValue{"ExponentUppercase", "1.0E-7F", "A5"}, GoodValue{"ExponentNoUnit", "4.7e3", "S3"},
+        GoodValue{"ExponentPlus", "4.7e+3", "S3"}, GoodValue{"ExponentBlankUnit", "1e-9 F", "A3"},
+        GoodValue{"ExponentComma", "4,7e3p", "S3"}, GoodValue{"ExponentZero", "47e0n", "S4"},
+        GoodValue{"ExponentLeadingZeros", "9.1e-003F", "Z9"},
+        GoodValue{"ExponentMicro", "4.7e-1\u00b5F", "S5"}),
     test_support::CaseName{});
 
 struct BadValue {
@@ -75,7 +81,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadValue{"UppercaseM", "4.7M"}, BadValue{"UppercaseMF", "4.7MF"},
         BadValue{"FemtoOrFarad", "4.7f"}, BadValue{"Minus", "-4.7n"}, BadValue{"Plus", "+4.7n"},
         BadValue{"LetterAsPointTwice", "4n7n"}, BadValue{"LetterAsPointAndPoint", "4n7.1"},
-        BadValue{"BlankAroundLetterAsPoint", "4 n7"}, BadValue{"Exponent", "4.7e3"},
+        BadValue{"BlankAroundLetterAsPoint", "4 n7"}, BadValue{"ExponentWithoutDigits", "4.7e"},
+        BadValue{"ExponentSignOnly", "4.7e-"}, BadValue{"ExponentPastNinetyNine", "1e100"},
+        BadValue{"ExponentAfterLetterAsPoint", "4n7e3"}, BadValue{"ExponentTwice", "1e3e3"},
+        BadValue{"ExponentWithFraction", "1e3.5"}, BadValue{"ExponentAlone", "e3"},
+        BadValue{"BlankBeforeExponent", "4.7 e3"}, BadValue{"ExponentAfterUnit", "4.7pe3"},
         BadValue{"DoubleF", "4.7pFF"}, BadValue{"Words", "abc"}, BadValue{"Trailing", "4.7 nF x"},
         BadValue{"Tab", "4.7\tnF"}, BadValue{"Latin1Micro", std::string("4.7\xb5") + 'F'},
         BadValue{"ThousandsAndDecimal", "4,700.5"}, BadValue{"Code", "S4"},
@@ -114,14 +124,16 @@ INSTANTIATE_TEST_SUITE_P(
                       // A float would round these to 4.7 nF.
                       Missing{"JustAboveS3", "4.7000000000000000000001n", "S3", "f3"},
                       Missing{"JustBelowS3", "4.6999999999999999999999n", "e3", "S3"},
-                      Missing{"TenthOfAPicofaradOff", "4700.1", "S3", "f3"}),
+                      Missing{"TenthOfAPicofaradOff", "4700.1", "S3", "f3"},
+                      Missing{"LargestExponent", "1e99", "Z9", ""},
+                      Missing{"SmallestExponent", "1e-99F", "", "A1"}),
     test_support::CaseName{});
 
 TEST(ValueWords, BareNumbersAndUnitsAlone) {
-  for (const char* word : {"4.7", "4,7", "4700", ".5", "5.", "0"}) {
+  for (const char* word : {"4.7", "4,7", "4700", ".5", "5.", "0", "1e-9", "4.7E+3"}) {
     EXPECT_TRUE(IsBareNumber(word)) << word;
   }
-  for (const char* word : {"", ".", "4.7n", "4n7", "4.7.1", "-4", "nF"}) {
+  for (const char* word : {"", ".", "4.7n", "4n7", "4.7.1", "-4", "nF", "1e", "e3", "1e3n"}) {
     EXPECT_FALSE(IsBareNumber(word)) << word;
   }
   for (const char* word : {"n", "nF", "pF", "uF", "\u00b5F", "mF", "F", "nf"}) {

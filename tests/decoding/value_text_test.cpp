@@ -16,8 +16,8 @@ namespace {
 
 CAPCODE_PRINT_ROWS_BY_NAME
 
-const DecimalSeparator kStop = DecimalSeparator::FromSetting(".");
-const DecimalSeparator kComma = DecimalSeparator::FromSetting(",");
+const DecimalSeparator kStop = DecimalSeparator(".");
+const DecimalSeparator kComma = DecimalSeparator(",");
 
 struct TextCase {
   const char* name;

@@ -153,9 +153,21 @@ int UnitPower(const std::string& prefix) {
   }
 }
 
+// The digits of a power of ten written after a number, as a number from 0
+// to 99 (leading zeros allowed), or nothing past 99.
+std::optional<int> WrittenExponent(const std::string& digits) {
+  const std::string significant = digits.substr(std::min(digits.find_first_not_of('0'),
+                                                         digits.size()));
+  if (significant.size() > 2) {
+    return std::nullopt;
+  }
+  return significant.empty() ? 0 : std::stoi(significant);
+}
+
 std::optional<Reading> ReadValue(const std::string& text) {
   static const std::regex pointed(
-      "([0-9]*)(?:[.,]([0-9]*))?( *)(?:((?:p|P|n|N|u|U|\xC2\xB5|\xCE\xBC|m))[Ff]?|(F))?");
+      "([0-9]*)(?:[.,]([0-9]*))?(?:[eE]([-+]?)([0-9]+))?( *)"
+      "(?:((?:p|P|n|N|u|U|\xC2\xB5|\xCE\xBC|m))[Ff]?|(F))?");
   static const std::regex lettered("([0-9]*)(p|P|n|N|u|U|\xC2\xB5|\xCE\xBC|m)([0-9]*)[Ff]?");
   if (text.size() > capcode::kMaxValueBytes) {
     return std::nullopt;
@@ -165,12 +177,19 @@ std::optional<Reading> ReadValue(const std::string& text) {
   std::string fraction;
   int power = 0;
   if (std::regex_match(text, match, pointed)) {
-    if (match[3].length() > 0 && !match[4].matched && !match[5].matched) {
+    if (match[5].length() > 0 && !match[6].matched && !match[7].matched) {
       return std::nullopt;  // blanks with no unit after them
     }
     whole = match[1];
     fraction = match[2];
-    power = UnitPower(match[5].matched ? std::string("F") : std::string(match[4]));
+    power = UnitPower(match[7].matched ? std::string("F") : std::string(match[6]));
+    if (match[4].matched) {
+      const std::optional<int> exponent = WrittenExponent(match[4]);
+      if (!exponent) {
+        return std::nullopt;
+      }
+      power += match[3] == "-" ? -*exponent : *exponent;
+    }
   } else if (std::regex_match(text, match, lettered)) {
     whole = match[1];
     fraction = match[3];
@@ -350,9 +369,10 @@ void CheckCodeList(const std::string& input) {
 // Both only for words short enough to be an item (and for the regular
 // expressions, which recurse on every character).
 bool IsBare(const std::string& word) {
-  static const std::regex bare("[0-9]*(?:[.,][0-9]*)?");
-  return word.size() <= capcode::cli::kMaxItemBytes &&
-         word.find_first_of("0123456789") != std::string::npos && std::regex_match(word, bare);
+  static const std::regex bare("(?:[0-9]+(?:[.,][0-9]*)?|[.,][0-9]+)(?:[eE][-+]?([0-9]+))?");
+  std::smatch match;
+  return word.size() <= capcode::cli::kMaxItemBytes && std::regex_match(word, match, bare) &&
+         (!match[1].matched || WrittenExponent(match[1]).has_value());
 }
 
 bool IsUnitWord(const std::string& word) {
