@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -12,10 +11,13 @@
 
 #include "cli/line_buffer.hpp"
 #include "cli/options.hpp"
+#include "cli/output.hpp"
 #include "cli/word_reader.hpp"
 #include "decoding/code.hpp"
-#include "decoding/digit_factor.hpp"
+#include "decoding/code_reading.hpp"
+#include "decoding/digit_code.hpp"
 #include "decoding/letter_codes.hpp"
+#include "decoding/marking.hpp"
 #include "decoding/marking_search.hpp"
 #include "decoding/picofarads.hpp"
 #include "decoding/value_reading.hpp"
@@ -30,52 +32,74 @@ namespace capcode::cli {
 namespace {
 
 constexpr std::string_view kUsage =
-    "Usage: capcode-cli [--json] CODE...\n"
-    "       capcode-cli [--json] --value VALUE...\n"
-    "       capcode-cli [--json] --all\n"
-    "Decodes the capacitance marking of SMD ceramic capacitors, or finds the\n"
-    "marking of a capacitance.\n"
+    "Usage: capcode-cli [OPTION]... MARKING...\n"
+    "       capcode-cli [OPTION]... --value VALUE...\n"
+    "       capcode-cli [OPTION]... --all\n"
+    "Decodes the capacitance marking of capacitors, or finds the marking of a\n"
+    "capacitance.\n"
     "\n"
-    "  CODE       a marking: one code letter, then one digit 1 to 9 (S4); a maker\n"
-    "             letter A to Z may stand in front of it (KA2 reads as A2)\n"
-    "  -          in place of the codes or values: read them from standard input,\n"
-    "             separated by blanks or line ends\n"
-    "  --value    for each VALUE, the marking that stands for it, a tab, and its\n"
+    "  MARKING    one of these, told apart by their form:\n"
+    "             - a code of SMD ceramics: one code letter, then one digit 1 to 9\n"
+    "               (S4); a maker letter A to Z may stand in front (KA2 reads as A2)\n"
+    "             - a digit code in picofarads: two digits and a multiplier digit,\n"
+    "               0 to 7 for 10^0 to 10^7, 8 for 0.01, 9 for 0.1 (104 = 100 nF,\n"
+    "               479 = 4.7 pF), or two digits with R for the point (4R7, R47)\n"
+    "             - a digit code and a tolerance letter: B, C, D for \u00b10.1, 0.25,\n"
+    "               0.5 pF; F, G, H, J, K, M for \u00b11, 2, 3, 5, 10, 20 %; P for\n"
+    "               +100/-0 %; Z for +80/-20 % (104K)\n"
+    "             - an EIA voltage code in front of either (2A474K: 100 V; 1H 50 V,\n"
+    "               2J 630 V; man capcode-cli lists them all)\n"
+    "  -          in place of the markings or values: read them from standard\n"
+    "             input, separated by blanks or line ends\n"
+    "  --value    for each VALUE, the code that stands for it, a tab, and its\n"
     "             value.  A value is a number with an optional unit: p, n, u (or\n"
     "             \u00b5), m, each with or without F, or F alone; a number alone is in\n"
-    "             picofarads, and a comma may stand for the point.  4.7n, 4.7 nF,\n"
-    "             4n7, 4700p, 4700 and 0.0047u all give S3.\n"
+    "             picofarads, a comma may stand for the point, and a power of ten\n"
+    "             may follow the number.  4.7n, 4.7 nF, 4n7, 4700p, 4700, 0.0047u\n"
+    "             and 4.7e3p all give S3.\n"
+    "  --digit-code\n"
+    "             with --value: the digit code instead (4.7n gives 472, 4.7p gives\n"
+    "             4R7, with R below 10 pF)\n"
+    "  --tenths   read a code's digit 9 as a tenth and 0 as one, as some makers do\n"
+    "             (S9 = 0.47 pF, A0 = 1 pF), for codes, --value and --all\n"
     "  --all      every code in menu order: the code, a tab, its value\n"
+    "  --si       the value alone in SI form: 47 nF, 4.7 \u00b5F, 0.47 pF\n"
+    "  --picofarads\n"
+    "             the value alone as a number of picofarads: 47000, 0.47\n"
     "  --json     one JSON object per line (JSON Lines) in place of the text lines\n"
     "  -h, --help show this help and exit\n"
     "  --version  show the version and exit\n"
-    "  --         end of the options: what follows is codes or values, also when\n"
-    "             it starts with -\n"
+    "  --         end of the options: what follows is markings or values, also\n"
+    "             when it starts with -\n"
     "\n"
     "Each result is printed on its own line, with the decimal separator of the\n"
-    "numeric locale (LC_ALL, LC_NUMERIC, LANG).  An item that is not understood\n"
-    "is reported on standard error, and the others are still decoded.  Rows stay\n"
-    "in step: an argument not understood gives an empty line, and so does a line\n"
-    "of standard input that gives no result (empty, a heading, a bad item), so a\n"
-    "column with one item per line lines up with the output.  With --json every\n"
-    "item is an object, one not understood with \"error\", and so is a line with\n"
-    "no item.\n"
+    "numeric locale (LC_ALL, LC_NUMERIC, LANG).  A code's line is the one the\n"
+    "capcode window shows; a digit code's is the same form, then, when the\n"
+    "marking has them, a tab and the tolerance with its range and a tab and the\n"
+    "rated voltage:\n"
+    "  \u00c9rt\u00e9k: 470.00 nF <tab>\u00b110 % (423 nF to 517 nF)<tab>100 V\n"
+    "An item that is not understood is reported on standard error, and the\n"
+    "others are still decoded.  Rows stay in step: an argument not understood\n"
+    "gives an empty line, and so does a line of standard input that gives no\n"
+    "result (empty, a heading, a bad item), so a column with one item per line\n"
+    "lines up with the output.  With --json every item is an object, one not\n"
+    "understood with \"error\", and so is a line with no item.\n"
     "\n"
-    "The digit 9 is read as the code chart has it, 10^9 pF: S9 is 4.7 mF.  Some\n"
-    "makers' tables use 9 for a tenth of a picofarad instead (S9 = 0.47 pF); for\n"
-    "a part below 10 pF, check the maker's data sheet.\n"
+    "The digit 9 of a code is read as the code chart has it, 10^9 pF: S9 is\n"
+    "4.7 mF.  Some makers' tables use 9 for a tenth of a picofarad instead\n"
+    "(S9 = 0.47 pF), which --tenths reads; for a part below 10 pF, check the\n"
+    "maker's data sheet.  In a digit code 9 is always a tenth.\n"
     "\n"
     "Exit status:\n"
     "  0  every item was decoded\n"
     "  1  the input could not be read or the output could not be written\n"
-    "  2  an option, a code or a value was not understood\n"
+    "  2  an option, a marking or a value was not understood\n"
     "  3  no marking stands for a value (the message names the nearest ones)\n"
     "When several apply, the lowest of 1, 2 and 3 is returned.\n";
 
 // A value is always kept whole, so that it is read as written.
 static_assert(kMaxItemBytes >= kMaxValueBytes);
 
-constexpr std::size_t kCodeCount = LetterCodes.size() * DigitFactor.size();
 // Of a word too long to be an item, this many bytes are shown.
 constexpr std::size_t kShownBytes = 24;
 
@@ -141,39 +165,113 @@ bool IsNegative(std::string_view text) {
   return false;
 }
 
-std::size_t CodeIndex(const Code& code) {
-  const auto* row = std::find_if(LetterCodes.begin(), LetterCodes.end(), [&](const LetterCode& l) {
-    return l.character == code.letter.character;
-  });
-  return static_cast<std::size_t>(row - LetterCodes.begin()) * DigitFactor.size() +
-         static_cast<std::size_t>(code.digit - 1);
+// What is wrong with a word that looks like a digit code, after its name.
+std::string FaultText(DigitCodeFault fault, std::string_view part) {
+  const std::string shown = text::EscapeForTerminal(part);
+  constexpr std::string_view kForms =
+      "a digit code is two digits and a multiplier digit (104) or two digits with R for the "
+      "point (4R7)";
+  switch (fault) {
+    case DigitCodeFault::NotAVoltageCode:
+      return shown +
+             " is no voltage code; a voltage code in front of a digit code is one of 0G 0L 0J 1A "
+             "1C 1D 1E 1V 1H 1J 1K 2A 2Q 2B 2C 2Z 2D 2P 2E 2F 2V 2G 2W 2H 2J 3A, as in 2A474K";
+    case DigitCodeFault::NoCodeAfterVoltageCode:
+      return "the voltage code " + shown + " stands in front of a digit code, as in 2A474K";
+    case DigitCodeFault::LowercasePoint:
+      return "the decimal point is a capital R, as in 4R7";
+    case DigitCodeFault::TwoPoints:
+      return "R, the decimal point, stands in it more than once";
+    case DigitCodeFault::LetterAmongDigits:
+      return shown + " stands among its digits; " + std::string(kForms);
+    case DigitCodeFault::TooShort:
+    case DigitCodeFault::TooLong:
+      return shown + " has " + std::to_string(part.size()) +
+             (part.size() == 1 ? " character, where " : " characters, where ") +
+             std::string(kForms) + ", three in all";
+    case DigitCodeFault::LeadingZero:
+      return "a digit code starts with a digit 1 to 9, and with 0 only before R, as in 0R5";
+    case DigitCodeFault::Zero:
+      return shown + " stands for no capacitance";
+    case DigitCodeFault::NotAToleranceLetter:
+      return shown + " is no tolerance letter; a tolerance letter is one of B C D F G H J K M P Z";
+    case DigitCodeFault::AfterToleranceLetter:
+      return shown + " follows the tolerance letter, which ends a marking";
+  }
+  return {};
+}
+
+// The code or digit code named with its value in a message: "S3 (4.7 nF)".
+std::string Named(std::string_view marking, const Picofarads& value,
+                  const DecimalSeparator& separator) {
+  return std::string(marking) + " (" + FormatPicofarads(value, separator) + ")";
+}
+
+// "the nearest are X below and Y above", or the one end there is.
+template <class Found>
+std::string Nearest(const std::optional<Found>& below, const std::optional<Found>& above,
+                    std::string_view kind, const auto& name) {
+  if (below && above) {
+    return "the nearest are " + name(*below) + " below and " + name(*above) + " above";
+  }
+  if (above) {
+    return "the smallest " + std::string(kind) + " is " + name(*above);
+  }
+  if (below) {
+    return "the largest " + std::string(kind) + " is " + name(*below);
+  }
+  return {};
 }
 
 // The work of one run: writes the results, reports what is not understood,
 // and keeps the exit status.
 class Session {
  public:
-  Session(bool json, const DecimalSeparator& separator, std::ostream& out, std::ostream& err)
-      : json_(json), separator_(separator), out_(out), err_(err) {}
+  Session(const Options& options, const DecimalSeparator& separator, std::ostream& out,
+          std::ostream& err)
+      : options_(options),
+        json_(options.json),
+        reading_(options.tenths ? CodeReading::Tenths : CodeReading::Chart),
+        separator_(separator),
+        out_(out),
+        err_(err),
+        output_(options.json         ? OutputForm::Json
+                : options.si         ? OutputForm::Si
+                : options.picofarads ? OutputForm::Picofarads
+                                     : OutputForm::Line,
+                reading_, separator, out) {}
 
   void DecodeCode(const Item& item) {
-    const std::optional<Code> code = item.Whole() ? ParseMarking(item.text) : std::optional<Code>{};
-    if (!code) {
-      Refuse(item,
-             Quoted(item) + " is not a code: a code is one of the letters " + CodeLetters() +
-                 " followed by one digit 1 to 9, for example S4, with or without a maker "
-                 "letter A to Z in front, as in KS4",
-             kExitUsage);
+    const MarkingReading read = item.Whole() ? ReadMarking(item.text, reading_) : MarkingReading{};
+    if (read.marking) {
+      output_.Decoded({item.text, item.line}, *read.marking);
+      ++resultsOnLine_;
       return;
     }
-    if (json_) {
-      const std::optional<char> maker =
-          item.text.size() == 3 ? std::optional<char>(item.text[0]) : std::nullopt;
-      WriteJson(&item, *code, maker);
+    std::string message = Quoted(item) + " is not a code: ";
+    const std::optional<Picofarads> value =
+        item.Whole() ? ParseValue(item.text) : std::optional<Picofarads>{};
+    if (value && read.fault == DigitCodeFault::LetterAmongDigits) {
+      // 4.7n, 4n7, 1e-9F: written as a value, not as any marking.
+      message += "it is written as a value, " + FormatPicofarads(*value, separator_);
+    } else if (read.fault) {
+      message += FaultText(*read.fault, read.part);
     } else {
-      Emit(out_, CodeLine(*code));
+      message += "a code is one of the letters " + CodeLetters() + " followed by one digit " +
+                 (reading_ == CodeReading::Tenths ? "0" : "1") +
+                 " to 9, for example S4, with or without a maker letter A to Z in front, as in "
+                 "KS4, or a digit code such as 104, 4R7, 104K or 2A474K";
     }
-    ++resultsOnLine_;
+    if (item.Whole() && reading_ == CodeReading::Chart) {
+      if (const std::optional<Code> code = ParseMarking(item.text, CodeReading::Tenths)) {
+        message += "; with --tenths, " + code->Text() + " is " +
+                   FormatPicofarads(CodeValue(*code, CodeReading::Tenths), separator_);
+      }
+    }
+    if (value) {
+      message += "; for a value, use --value";
+    }
+    Refuse(item, message, kExitUsage);
   }
 
   void FindValue(const Item& item) {
@@ -193,45 +291,56 @@ class Session {
       Refuse(item,
              Quoted(item) +
                  " is not a value: write a number with an optional unit p, n, u (or "
-                 "\u00b5), m, with or without F, or F alone, for example 4.7n, 4.7 nF, 4n7 "
-                 "or 4700 (picofarads)",
+                 "\u00b5), m, with or without F, or F alone, for example 4.7n, 4.7 nF, 4n7, "
+                 "4.7e3p or 4700 (picofarads)",
              kExitUsage);
       return;
     }
-    const MarkingMatch match = FindMarking(*value);
-    if (match.exact) {
-      if (json_) {
-        WriteJson(&item, *match.exact, std::nullopt);
-      } else {
-        Emit(out_, ListedLine(*match.exact));
+    const Input input{item.text, item.line};
+    // How the value was read, unless that is how it was written.
+    const std::string read = FormatPicofarads(*value, separator_);
+    const std::string stands =
+        Quoted(item) + (read == item.text ? std::string() : " (" + read + ")") + ": ";
+    if (options_.digitCodes) {
+      const DigitCodeMatch match = FindDigitCode(*value);
+      if (match.exact) {
+        output_.Found(input, DigitMarking{*match.exact, std::nullopt, std::nullopt});
+        ++resultsOnLine_;
+        return;
       }
+      Refuse(
+          item,
+          "no digit code stands for " + stands +
+              Nearest(match.below, match.above, "digit code",
+                      [&](const DigitCode& c) { return Named(c.Text(), c.Value(), separator_); }),
+          kExitNoMarking);
+      return;
+    }
+    const MarkingMatch match = FindMarking(*value, reading_);
+    if (match.exact) {
+      output_.Found(input, CodeMarking{*match.exact, std::nullopt, reading_});
       ++resultsOnLine_;
       return;
     }
-    // How the value was read, unless that is how it was written.
-    const std::string read = FormatPicofarads(*value, separator_);
-    std::string message = "no marking stands for " + Quoted(item) +
-                          (read == item.text ? std::string() : " (" + read + ")") + ": ";
-    if (match.below && match.above) {
-      message +=
-          "the nearest are " + Named(*match.below) + " below and " + Named(*match.above) + " above";
-    } else if (match.above) {
-      message += "the smallest marking is " + Named(*match.above);
-    } else if (match.below) {
-      message += "the largest marking is " + Named(*match.below);
+    std::string message = "no code stands for " + stands +
+                          Nearest(match.below, match.above, "code", [&](const Code& c) {
+                            return Named(c.Text(), CodeValue(c, reading_), separator_);
+                          });
+    if (reading_ == CodeReading::Chart) {
+      if (const std::optional<Code> tenths = FindMarking(*value, CodeReading::Tenths).exact) {
+        message += "; with --tenths, " + tenths->Text() + " stands for it";
+      }
+    }
+    if (const std::optional<DigitCode> digits = FindDigitCode(*value).exact) {
+      message += "; its digit code is " + std::string(digits->Text()) + " (--digit-code)";
     }
     Refuse(item, message, kExitNoMarking);
   }
 
   void All() {
     for (const LetterCode& letter : LetterCodes) {
-      for (const DigitRule& rule : DigitFactor) {
-        const Code code{letter, rule.digit};
-        if (json_) {
-          WriteJson(nullptr, code, std::nullopt);
-        } else {
-          Emit(out_, ListedLine(code));
-        }
+      for (const int digit : CodeDigits(reading_)) {
+        output_.Listed(CodeMarking{Code{letter, digit}, std::nullopt, reading_});
       }
     }
   }
@@ -310,53 +419,6 @@ class Session {
   }
 
  private:
-  // The text lines of a code, each made when it is first needed: the result
-  // line alone, and the code, a tab and the result line.
-  const std::string& CodeLine(const Code& code) { return Line(code, false); }
-  const std::string& ListedLine(const Code& code) { return Line(code, true); }
-
-  const std::string& Line(const Code& code, bool listed) {
-    if (!lines_) {
-      lines_ = std::make_unique<std::array<std::string, 2 * kCodeCount>>();
-    }
-    std::string& line = (*lines_)[CodeIndex(code) * 2 + (listed ? 1 : 0)];
-    if (line.empty()) {
-      line = (listed ? code.Text() + '\t' : std::string()) + DecodeLine(code, separator_) + '\n';
-    }
-    return line;
-  }
-
-  // A JSON line: the item as given, where it was, and the maker letter, then
-  // what depends on the code alone, which is made once per code.
-  void WriteJson(const Item* item, const Code& code, std::optional<char> maker) {
-    std::string text = item != nullptr ? JsonInput(*item) : std::string("{");
-    if (maker) {
-      text += "\"maker\":";
-      text += nlohmann::json(std::string(1, *maker)).dump();
-      text.push_back(',');
-    }
-    text += JsonTail(code);
-    Emit(out_, text);
-  }
-
-  // The marking, its value and its result line, and the end of the object.
-  const std::string& JsonTail(const Code& code) {
-    if (!jsonTails_) {
-      jsonTails_ = std::make_unique<std::array<std::string, kCodeCount>>();
-    }
-    std::string& tail = (*jsonTails_)[CodeIndex(code)];
-    if (tail.empty()) {
-      nlohmann::ordered_json object;
-      object["marking"] = code.Text();
-      object["picofarads"] = CodePicofarads(code);
-      const std::string& line = CodeLine(code);
-      object["result"] = std::string_view(line).substr(0, line.size() - 1);  // without its '\n'
-      tail = object.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).substr(1);
-      tail.push_back('\n');
-    }
-    return tail;
-  }
-
   // The start of an item's object: its input and the line it came from,
   // each followed by a comma (no line for an argument).
   static std::string JsonInput(const Item& item) {
@@ -374,11 +436,6 @@ class Session {
   static std::string JsonString(std::string_view text) {
     return nlohmann::json(std::string(text))
         .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-  }
-
-  std::string Named(const Code& code) const {
-    return code.Text() + " (" + FormatPicofarads(Picofarads(CodePicofarads(code)), separator_) +
-           ")";
   }
 
   // An item that gives no result: the message on standard error, and under
@@ -431,12 +488,13 @@ class Session {
     }
   }
 
+  const Options& options_;
   bool json_;
+  CodeReading reading_;
   const DecimalSeparator& separator_;
   std::ostream& out_;
   std::ostream& err_;
-  std::unique_ptr<std::array<std::string, 2 * kCodeCount>> lines_;
-  std::unique_ptr<std::array<std::string, kCodeCount>> jsonTails_;
+  Output output_;
   int status_ = kExitOk;
   std::uint64_t resultsOnLine_ = 0;  // of the line of standard input being read
 };
@@ -468,7 +526,7 @@ int Run(std::span<const std::string_view> arguments, const DecimalSeparator& sep
       break;
   }
 
-  Session session(options.json, separator, out, err);
+  Session session(options, separator, out, err);
   if (options.mode == Options::Mode::All) {
     session.All();
   }

@@ -2,23 +2,28 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 
 #include "text/terminal.hpp"
 
 namespace capcode::cli {
 namespace {
 
-enum class Flag { All, Value, Json, Help, Version };
+enum class Flag { All, Value, Json, Si, Picofarads, Tenths, DigitCode, Help, Version };
 
 struct OptionName {
   std::string_view name;
   Flag flag;
 };
 
-constexpr std::array<OptionName, 6> kOptions = {{
+constexpr std::array<OptionName, 10> kOptions = {{
     {"--all", Flag::All},
     {"--value", Flag::Value},
     {"--json", Flag::Json},
+    {"--si", Flag::Si},
+    {"--picofarads", Flag::Picofarads},
+    {"--tenths", Flag::Tenths},
+    {"--digit-code", Flag::DigitCode},
     {"--help", Flag::Help},
     {"-h", Flag::Help},
     {"--version", Flag::Version},
@@ -83,10 +88,38 @@ std::variant<Options, UsageError> ParseOptions(std::span<const std::string_view>
       case Flag::Json:
         options.json = true;
         break;
+      case Flag::Si:
+        options.si = true;
+        break;
+      case Flag::Picofarads:
+        options.picofarads = true;
+        break;
+      case Flag::Tenths:
+        options.tenths = true;
+        break;
+      case Flag::DigitCode:
+        options.digitCodes = true;
+        break;
     }
   }
   if (all && values) {
     return UsageError{"--all and --value do not go together"};
+  }
+  // The output forms, one at most.
+  std::vector<std::string_view> forms;
+  for (const auto& [given, name] :
+       {std::pair{options.json, "--json"}, std::pair{options.picofarads, "--picofarads"},
+        std::pair{options.si, "--si"}}) {
+    if (given) {
+      forms.emplace_back(name);
+    }
+  }
+  if (forms.size() > 1) {
+    return UsageError{std::string(forms[0]) + " and " + std::string(forms[1]) +
+                      " do not go together"};
+  }
+  if (options.digitCodes && !values) {
+    return UsageError{"--digit-code goes with --value"};
   }
   if (all && !options.items.empty()) {
     return UsageError{"--all takes no codes"};

@@ -18,7 +18,12 @@ struct Options {
     Version  // --version
   };
   Mode mode = Mode::Codes;
+  // The output form: the window's line unless one of these is given.
   bool json = false;
+  bool si = false;          // --si: the value alone in SI form
+  bool picofarads = false;  // --picofarads: the bare number of picofarads
+  bool tenths = false;      // --tenths: a code's 9 as a tenth and 0 as one
+  bool digitCodes = false;  // --digit-code: --value finds digit codes
   // The operands in order: codes or values, "-" for standard input.
   std::vector<std::string_view> items;
 };

@@ -11,8 +11,9 @@ constexpr bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
 constexpr bool IsPoint(char c) { return c == 'R' || c == 'r'; }
 
 // A word starts like a digit code when it starts with a digit, or with the
-// point and then a digit or the point again ("R47", "r47", "RR4"); "R5" and
-// "RS4" are codes, read before this.
+// point and then the point again or a digit and a digit or point ("R47",
+// "r47", "RR47"): "R5", "RR5" and "RS4" are codes, read before this, and
+// "R5x" is a code with something after it, no digit code.
 bool StartsLikeDigitCode(std::string_view word) {
   if (word.empty()) {
     return false;
@@ -20,7 +21,10 @@ bool StartsLikeDigitCode(std::string_view word) {
   if (IsDigit(word[0])) {
     return true;
   }
-  return IsPoint(word[0]) && word.size() >= 2 && (IsDigit(word[1]) || IsPoint(word[1]));
+  if (!IsPoint(word[0]) || word.size() < 3) {
+    return false;
+  }
+  return IsPoint(word[1]) || (IsDigit(word[1]) && (IsDigit(word[2]) || IsPoint(word[2])));
 }
 
 MarkingReading Fault(DigitCodeFault fault, std::string_view part) {
@@ -34,7 +38,8 @@ MarkingReading ReadDigitMarking(std::string_view word) {
     const std::string_view code = word.substr(0, 2);
     voltage = FindVoltageCode(code);
     if (!voltage) {
-      return Fault(DigitCodeFault::NotAVoltageCode, code);
+      // "4S" alone is no more like a digit code than like a code.
+      return word.size() == 2 ? MarkingReading{} : Fault(DigitCodeFault::NotAVoltageCode, code);
     }
     at = 2;
   }

@@ -50,12 +50,13 @@ TEST(Cli, ValueWithoutAMarkingNamesTheNearestOnes) {
   EXPECT_EQ(run.status, 3);
   EXPECT_EQ(run.out, "\nS3\tÉrték: 4,70 nF \n\n\n\n");
   EXPECT_EQ(run.err,
-            "capcode-cli: no marking stands for \"4.75n\" (4,75 nF): the nearest are S3 (4,7 nF) "
+            "capcode-cli: no code stands for \"4.75n\" (4,75 nF): the nearest are S3 (4,7 nF) "
             "below and f3 (5 nF) above\n"
-            "capcode-cli: no marking stands for \"3 pF\": the smallest marking is A1 (10 pF)\n"
-            "capcode-cli: no marking stands for \"12 mF\": the largest marking is Z9 (9,1 mF)\n"
-            "capcode-cli: no marking stands for \"4,700\" (4,7 pF): the smallest marking is A1 "
-            "(10 pF)\n");
+            "capcode-cli: no code stands for \"3 pF\": the smallest code is A1 (10 pF); with "
+            "--tenths, M0 stands for it; its digit code is 3R0 (--digit-code)\n"
+            "capcode-cli: no code stands for \"12 mF\": the largest code is Z9 (9,1 mF)\n"
+            "capcode-cli: no code stands for \"4,700\" (4,7 pF): the smallest code is A1 "
+            "(10 pF); with --tenths, S0 stands for it; its digit code is 4R7 (--digit-code)\n");
 }
 
 TEST(Cli, AllListsEveryCodeInMenuOrder) {
@@ -93,8 +94,7 @@ TEST_P(CliBadCode, IsReportedOnStderrAndTheOthersStillDecode) {
 INSTANTIATE_TEST_SUITE_P(
     Arguments, CliBadCode,
     ::testing::Values(BadCode{"LowerS", "s4", "s4"}, BadCode{"LetterI", "I3", "I3"},
-                      BadCode{"DigitZero", "A0", "A0"}, BadCode{"LetterOnly", "A", "A"},
-                      BadCode{"ThreeCharacters", "A12", "A12"},
+                      BadCode{"LetterOnly", "A", "A"}, BadCode{"ThreeCharacters", "A12", "A12"},
                       BadCode{"MakerThenZero", "Z10", "Z10"},
                       BadCode{"LowercaseMaker", "kA2", "kA2"}, BadCode{"Empty", "", ""},
                       BadCode{"DigitFirst", "4S", "4S"}, BadCode{"Spaces", " S4", " S4"},
@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
                               "S\xC2\xA0"
                               "4",
                               "S\\u00A04"},
-                      BadCode{"Quote", "\"4", "\\\"4"}, BadCode{"Value", "4.7n", "4.7n"}),
+                      BadCode{"Quote", "\"4", "\\\"4"}),
     test_support::CaseName{});
 
 TEST(Cli, LongArgumentIsNamedShortened) {
@@ -128,7 +128,7 @@ TEST(Cli, LongArgumentIsNamedShortened) {
 TEST(Cli, OptionsAndUsageErrors) {
   const CliRun help = RunCli({"--help"});
   EXPECT_EQ(help.status, 0);
-  EXPECT_NE(help.out.find("Usage: capcode-cli [--json] CODE..."), std::string::npos);
+  EXPECT_NE(help.out.find("Usage: capcode-cli [OPTION]... MARKING..."), std::string::npos);
   EXPECT_EQ(help.err, "");
   // Every exit status the program returns is explained, and so is the digit 9.
   for (const int status :
@@ -190,12 +190,12 @@ INSTANTIATE_TEST_SUITE_P(
                    {"--value", "4n7", "4.75n"},
                    "",
                    3,
-                   "capcode-cli: no marking stands for \"4.75n\""},
+                   "capcode-cli: no code stands for \"4.75n\""},
         StatusCase{"BadValueOutranksNoMarking",
                    {"--value", "4.75n", "-"},
                    "4.7x",
                    2,
-                   "capcode-cli: no marking stands for \"4.75n\""},
+                   "capcode-cli: no code stands for \"4.75n\""},
         StatusCase{"NoValueGiven",
                    {"--value"},
                    "",
@@ -240,8 +240,10 @@ TEST(CliJson, AllIsTheTextListLineByLine) {
     SCOPED_TRACE(text[i]);
     const nlohmann::json object = nlohmann::json::parse(objects[i]);
     const std::string result = text[i].substr(3);
-    EXPECT_EQ(object.size(), 3u);
+    EXPECT_EQ(object.size(), 5u);
     EXPECT_EQ(object.at("marking"), text[i].substr(0, 2));
+    EXPECT_EQ(object.at("kind"), "code");
+    EXPECT_EQ(object.at("reading"), "chart");
     EXPECT_EQ(object.at("result"), result);
     ASSERT_TRUE(object.at("picofarads").is_number_unsigned());
     EXPECT_EQ(object.at("picofarads").get<std::uint64_t>(), PicofaradsOfLine(result));
@@ -258,10 +260,17 @@ TEST(CliJson, ItemsCarryTheInputAsGiven) {
   EXPECT_EQ(json.err, "capcode-cli: standard input, line 1: " + notACode);
   const std::vector<std::string> objects = Lines(json.out);
   const nlohmann::json expected[] = {
-      {{"input", "a3"}, {"marking", "a3"}, {"picofarads", 2500}, {"result", "Érték: 2.50 nF "}},
+      {{"input", "a3"},
+       {"marking", "a3"},
+       {"kind", "code"},
+       {"reading", "chart"},
+       {"picofarads", 2500},
+       {"result", "Érték: 2.50 nF "}},
       {{"input", "S4"},
        {"input_line", 1},
        {"marking", "S4"},
+       {"kind", "code"},
+       {"reading", "chart"},
        {"picofarads", 47000},
        {"result", "Érték: 47.00 nF "}},
       {{"input", "s4"}, {"input_line", 1}, {"error", notACode.substr(0, notACode.size() - 1)}},
@@ -269,6 +278,8 @@ TEST(CliJson, ItemsCarryTheInputAsGiven) {
        {"input_line", 2},
        {"maker", "K"},
        {"marking", "A2"},
+       {"kind", "code"},
+       {"reading", "chart"},
        {"picofarads", 100},
        {"result", "Érték: 100.00 pF "}},
   };
@@ -276,6 +287,13 @@ TEST(CliJson, ItemsCarryTheInputAsGiven) {
   for (std::size_t i = 0; i < objects.size(); ++i) {
     EXPECT_EQ(nlohmann::json::parse(objects[i]), expected[i]) << objects[i];
   }
+}
+
+// The markings of a value as --json lists them: its code, then its digit
+// code.
+nlohmann::json Markings(const char* code, const char* digitCode) {
+  return nlohmann::json::array(
+      {{{"marking", code}, {"kind", "code"}}, {{"marking", digitCode}, {"kind", "digit code"}}});
 }
 
 TEST(CliJson, ValuesCarryTheValueAsWritten) {
@@ -289,18 +307,25 @@ TEST(CliJson, ValuesCarryTheValueAsWritten) {
   const nlohmann::json expected[] = {
       {{"input", "4.7 µF"},
        {"marking", "S6"},
+       {"kind", "code"},
+       {"reading", "chart"},
        {"picofarads", 4700000},
-       {"result", "Érték: 4.70 uF "}},
+       {"result", "Érték: 4.70 uF "},
+       {"markings", Markings("S6", "475")}},
       {{"input", "\"4n7\""},
        {"input_line", 1},
        {"error",
         "\"\\\"4n7\\\"\" is not a value: write a number with an optional unit p, n, u (or µ), m, "
-        "with or without F, or F alone, for example 4.7n, 4.7 nF, 4n7 or 4700 (picofarads)"}},
+        "with or without F, or F alone, for example 4.7n, 4.7 nF, 4n7, 4.7e3p or 4700 "
+        "(picofarads)"}},
       {{"input", "4.7 nF"},
        {"input_line", 1},
        {"marking", "S3"},
+       {"kind", "code"},
+       {"reading", "chart"},
        {"picofarads", 4700},
-       {"result", "Érték: 4.70 nF "}},
+       {"result", "Érték: 4.70 nF "},
+       {"markings", Markings("S3", "472")}},
   };
   ASSERT_EQ(objects.size(), std::size(expected));
   for (std::size_t i = 0; i < objects.size(); ++i) {
@@ -320,13 +345,16 @@ TEST(CliJson, EveryRowIsAnObject) {
       {{"input", "47n"},
        {"input_line", 1},
        {"marking", "S4"},
+       {"kind", "code"},
+       {"reading", "chart"},
        {"picofarads", 47000},
-       {"result", "Érték: 47.00 nF "}},
+       {"result", "Érték: 47.00 nF "},
+       {"markings", Markings("S4", "473")}},
       {{"input", ""}, {"input_line", 2}},
       {{"input", "4.75n"},
        {"input_line", 3},
        {"error",
-        "no marking stands for \"4.75n\" (4.75 nF): the nearest are S3 (4.7 nF) below and f3 "
+        "no code stands for \"4.75n\" (4.75 nF): the nearest are S3 (4.7 nF) below and f3 "
         "(5 nF) above"}},
       {{"input", ""}, {"input_line", 4}},
       {{"input", "-1"},

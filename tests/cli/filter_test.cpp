@@ -29,7 +29,7 @@ using test_support::RunCli;
 
 const std::string kNotAValue =
     " is not a value: write a number with an optional unit p, n, u (or \u00b5), m, with or "
-    "without F, or F alone, for example 4.7n, 4.7 nF, 4n7 or 4700 (picofarads)\n";
+    "without F, or F alone, for example 4.7n, 4.7 nF, 4n7, 4.7e3p or 4700 (picofarads)\n";
 const std::string kS4 = "\u00c9rt\u00e9k: 47.00 nF \n";
 const std::string kA1 = "\u00c9rt\u00e9k: 10.00 pF \n";
 const std::string kA2 = "\u00c9rt\u00e9k: 100.00 pF \n";
@@ -91,7 +91,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Line ends: CRLF, CRLF, LF, CR; I3 is on line 5.
         FilterCase{"LineNumbersCountEveryLineEnd", false, "S4\r\n\r\n\n  A0 A1\rI3\n",
                    kS4 + "\n\n" + kA1 + "\n",
-                   At(4) + "\"A0\"" + kNotACode + At(5) + "\"I3\"" + kNotACode, 2},
+                   At(4) + "\"A0\"" + test_support::kNotACodeReason +
+                       "; with --tenths, A0 is 1 pF\n" + At(5) + "\"I3\"" + kNotACode,
+                   2},
         FilterCase{"CarriageReturnsAlone", false, "S4\rs4\rS3\rzz\r", kS4 + "\n" + kS3 + "\n",
                    At(2) + "\"s4\"" + kNotACode + At(4) + "\"zz\"" + kNotACode, 2},
         // A line that gives no result gives an empty line, however many
@@ -100,7 +102,11 @@ INSTANTIATE_TEST_SUITE_P(
         FilterCase{"HeadingWithABlank", false, "Marking code\r\nS4\r\n", "\n" + kS4,
                    At(1) + "\"Marking\"" + kNotACode + At(1) + "\"code\"" + kNotACode, 2},
         FilterCase{"BlankInsideACode", false, "S 6\nA1", "\n" + kA1,
-                   At(1) + "\"S\"" + kNotACode + At(1) + "\"6\"" + kNotACode, 2},
+                   At(1) + "\"S\"" + kNotACode + At(1) +
+                       "\"6\" is not a code: 6 has 1 character, where a digit code is two digits "
+                       "and a multiplier digit (104) or two digits with R for the point (4R7), "
+                       "three in all; for a value, use --value\n",
+                   2},
         FilterCase{"SeveralResultsOnALine", false, "S4 A1\n\nKA2", kS4 + kA1 + "\n" + kA2, "", 0},
         FilterCase{"GoodAndBadOnALine", false, "S4 s4\nA1", kS4 + kA1, At(1) + "\"s4\"" + kNotACode,
                    2},
@@ -113,21 +119,30 @@ INSTANTIATE_TEST_SUITE_P(
                    kS3Listed + kS4Listed + "S6\t\u00c9rt\u00e9k: 4.70 uF \n", "", 0},
         FilterCase{"UnitOnTheNextLine", true, "4.7\nnF\n", "\n\n",
                    At(1) +
-                       "no marking stands for \"4.7\" (4.7 pF): the smallest marking is A1 "
-                       "(10 pF)\n" +
+                       "no code stands for \"4.7\" (4.7 pF): the smallest code is A1 (10 pF); "
+                       "with --tenths, S0 stands for it; its digit code is 4R7 (--digit-code)\n" +
                        At(2) + "\"nF\"" + kNotAValue,
                    2},
         FilterCase{"SecondUnit", true, "4.7 nF F", kS3Listed, At(1) + "\"F\"" + kNotAValue, 2},
         FilterCase{"NoMarkingInTheMiddle", true, "4n7\n4.75n\n47nF", kS3Listed + "\n" + kS4Listed,
-                   At(2) + "no marking stands for \"4.75n\" (4.75 nF): the nearest are S3 "
+                   At(2) + "no code stands for \"4.75n\" (4.75 nF): the nearest are S3 "
                            "(4.7 nF) below and f3 (5 nF) above\n",
                    3},
         FilterCase{"ValuesEmpty", true, "\r\n", "\n", "", 0},
         FilterCase{"ValueWithoutAMarkingAloneOnItsLine", true, "4.75n\n\n47nF\n",
                    "\n\n" + kS4Listed,
-                   At(1) + "no marking stands for \"4.75n\" (4.75 nF): the nearest are S3 "
+                   At(1) + "no code stands for \"4.75n\" (4.75 nF): the nearest are S3 "
                            "(4.7 nF) below and f3 (5 nF) above\n",
-                   3}),
+                   3},
+        FilterCase{"EveryKindOfMarking", false, "S4 104K\r\n2A474K\n4R7 7R7R KA2",
+                   kS4 + "\u00c9rt\u00e9k: 100.00 nF \t\u00b110 % (90 nF to 110 nF)\n" +
+                       "\u00c9rt\u00e9k: 470.00 nF \t\u00b110 % (423 nF to 517 nF)\t100 V\n" +
+                       "\u00c9rt\u00e9k: 4.70 pF \n" + kA2,
+                   At(3) + "\"7R7R\" is not a code: R, the decimal point, stands in it more than "
+                           "once\n",
+                   2},
+        FilterCase{"ValuesWithAPowerOfTen", true, "4.7e3 p\n1e-9F 4.7E+3",
+                   kS3Listed + "A3\t\u00c9rt\u00e9k: 1.00 nF \n" + kS3Listed, "", 0}),
     test_support::CaseName{});
 
 TEST(Filter, StandsInPlaceAmongTheArguments) {

@@ -61,8 +61,18 @@ TEST(CliProgram, TheUsualCommandLines) {
   ASSERT_EQ(lines.size(), 297u);
   EXPECT_EQ(nlohmann::json::parse(lines.back()),
             nlohmann::json({{"marking", "Z9"},
+                            {"kind", "code"},
+                            {"reading", "chart"},
                             {"picofarads", 9100000000u},
                             {"result", "Érték: 9.10 mF = 9100.00 uF "}}));
+  const CliRun markings = Shell("\"$0\" 2A474K 4R7 --tenths S9");
+  EXPECT_EQ(markings.status, 0);
+  EXPECT_EQ(markings.out,
+            "Érték: 470.00 nF \t±10 % (423 nF to 517 nF)\t100 V\nÉrték: 4.70 pF \n"
+            "Érték: 0.47 pF \n");
+  EXPECT_EQ(Shell("\"$0\" --value --digit-code 4.7n 4.7p").out,
+            "472\tÉrték: 4.70 nF \n4R7\tÉrték: 4.70 pF \n");
+  EXPECT_EQ(Shell("\"$0\" --si S4 S6 R47").out, "47 nF\n4.7 µF\n0.47 pF\n");
 }
 
 TEST(CliProgram, StandardInputThatCannotBeRead) {
@@ -234,6 +244,17 @@ TEST(CliProgram, MemoryStaysBoundedWhateverTheInput) {
   EXPECT_NE(endless.err.find("...\" (200000000 bytes) is not a code"), std::string::npos);
   const CliRun many = Shell("yes 'S4 KA2' | head -n 500000 | \"$0\" - | wc -l");
   EXPECT_EQ(many.out, "1000000\n");
+  // Every kind of marking, each digit code with every tolerance letter and
+  // voltage code: the lines made once per marking stay few.
+  const CliRun kinds = Shell(
+      "for v in 0G 0L 0J 1A 1C 1D 1E 1V 1H 1J 1K 2A 2Q 2B 2C 2Z 2D 2P 2E 2F 2V 2G 2W 2H 2J 3A; do "
+      "for t in '' B C D F G H J K M P Z; do for c in 104 4R7 R47 479 997; do "
+      "echo \"$v$c$t $c$t S4 KR5\"; done; done; done > \"${TMPDIR:-/tmp}/capcode-kinds.$$\" && "
+      "for i in 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25 26 27 28 29 30 "
+      "31 32 33 34 35 36 37 38 39 40 41 42 43 44 45 46 47 48 49 50; do "
+      "cat \"${TMPDIR:-/tmp}/capcode-kinds.$$\"; done | \"$0\" - | wc -l; "
+      "rm -f \"${TMPDIR:-/tmp}/capcode-kinds.$$\"");
+  EXPECT_EQ(kinds.out, std::to_string(26 * 12 * 5 * 4 * 50) + "\n");
   // The largest resident size of any process waited for, the program's
   // included.  Holding the word would take 200 MB.
   rusage usage{};

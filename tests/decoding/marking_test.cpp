@@ -198,6 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"UnknownVoltage", "2X474K", kChart, Fault::NotAVoltageCode, "2X"},
         RefusedCase{"VoltageLeftOut", "2T474K", kChart, Fault::NotAVoltageCode, "2T"},
         RefusedCase{"VoltageAlone", "2A", kChart, Fault::NoCodeAfterVoltageCode, "2A"},
+        RefusedCase{"DigitAndLetter", "4S", kChart, std::nullopt, ""},
         RefusedCase{"VoltageAndLetter", "2AK", kChart, Fault::NoCodeAfterVoltageCode, "2A"},
         RefusedCase{"ZeroOnTheChart", "A0", kChart, std::nullopt, ""},
         RefusedCase{"LowercaseCode", "s4", kChart, std::nullopt, ""},
@@ -205,6 +206,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"MakerBeforeDigitCode", "K104", kChart, std::nullopt, ""},
         RefusedCase{"Empty", "", kChart, std::nullopt, ""},
         RefusedCase{"Point", "R", kChart, std::nullopt, ""},
+        RefusedCase{"CodeAndMore", "R5x", kChart, std::nullopt, ""},
+        RefusedCase{"CodeAndToleranceLetter", "R5K", kChart, std::nullopt, ""},
         RefusedCase{"TenthsZeroMaker", "KA0", kChart, std::nullopt, ""}),
     test_support::CaseName{});
 

@@ -1,14 +1,15 @@
-// Fuzzes capcode-cli with one input: as one argument (a code, and after
+// Fuzzes capcode-cli with one input: as one argument (a marking, and after
 // --value a value), alone and between two good items, and as the whole of
 // standard input for "-", at once and in small pieces.  Anything but whole
-// lines of the known outputs on stdout, a value found or missed against an
-// independent reading of it, a list read otherwise than a plain split of it
-// says, or a failure without its message, stops the run.
+// lines of the known outputs on stdout, a marking or value read otherwise
+// than an independent reading of it says, a list read otherwise than a
+// plain split of it says, or a failure without its message, stops the run.
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -23,10 +24,15 @@
 #include "cli/cli.hpp"
 #include "cli/word_reader.hpp"
 #include "decoding/code.hpp"
+#include "decoding/code_reading.hpp"
+#include "decoding/digit_code.hpp"
 #include "decoding/digit_factor.hpp"
 #include "decoding/letter_codes.hpp"
+#include "decoding/marking.hpp"
+#include "decoding/marking_line.hpp"
 #include "decoding/marking_search.hpp"
 #include "decoding/value_reading.hpp"
+#include "decoding/value_text.hpp"
 #include "tests/support/chunked_input.hpp"
 #include "tests/support/cli_run.hpp"
 
@@ -37,8 +43,10 @@ using capcode::test_support::ChunkedInput;
 using capcode::test_support::CliRun;
 using capcode::test_support::RunCli;
 
-void Require(bool condition) {
+// Stops the run, naming the line of the check that failed.
+void Require(bool condition, unsigned line = __builtin_LINE()) {
   if (!condition) {
+    std::fprintf(stderr, "cli_fuzz: the check on line %u failed\n", line);
     std::abort();
   }
 }
@@ -55,8 +63,9 @@ std::vector<std::string> SplitLines(const std::string& text) {
   return lines;
 }
 
-// Every text line stdout may ever carry: the 297 result lines, the --all
-// and --value lines, and the help and version text.
+// Every text line of a code or of a found digit code that stdout may
+// carry: the 297 result lines and those of the tenths reading, the --all and
+// --value lines, the --digit-code lines, and the help and version text.
 const std::set<std::string>& KnownLines() {
   static const std::set<std::string> lines = [] {
     std::set<std::string> known;
@@ -67,6 +76,19 @@ const std::set<std::string>& KnownLines() {
         known.insert(line);
         known.insert(code.Text() + '\t' + line);
       }
+      for (const int digit : {0, 9}) {
+        const capcode::Code code{letter, digit};
+        const std::string line = capcode::ValueLine(
+            capcode::CodeValue(code, capcode::CodeReading::Tenths), capcode::DecimalSeparator{});
+        known.insert(line);
+        known.insert(code.Text() + '\t' + line);
+      }
+    }
+    // From the smallest digit code through every usual one to the largest.
+    for (std::optional<capcode::DigitCode> code = capcode::DigitCode::Parse("R01"); code;
+         code = capcode::FindDigitCode(code->Value()).above) {
+      known.insert(std::string(code->Text()) + '\t' +
+                   capcode::ValueLine(code->Value(), capcode::DecimalSeparator{}));
     }
     for (const char* option : {"--help", "--version"}) {
       for (const std::string& line : SplitLines(RunCli({option}).out)) {
@@ -78,15 +100,152 @@ const std::set<std::string>& KnownLines() {
   return lines;
 }
 
-// A JSON line: an object whose marking is a code, whose picofarads and
-// result are that code's, and whose input (if any) stands for it; or the
-// object of an item not understood, with its input and the message; or the
-// object of a line that holds no item.
+// --- an independent reading of a digit code, with a regular expression,
+// the tables as the published ones give them, and strtold.
+
+struct DigitReading {
+  std::string code;  // the three characters of the digit code
+  long double picofarads = 0;
+  std::string tolerance;  // the letter, or empty
+  std::string volts;      // the rated voltage, or empty
+};
+
+std::string VoltsOf(const std::string& code) {
+  static const char* const table[][2] = {
+      {"0G", "4"},   {"0L", "5.5"}, {"0J", "6.3"}, {"1A", "10"},  {"1C", "16"},  {"1D", "20"},
+      {"1E", "25"},  {"1V", "35"},  {"1H", "50"},  {"1J", "63"},  {"1K", "80"},  {"2A", "100"},
+      {"2Q", "110"}, {"2B", "125"}, {"2C", "160"}, {"2Z", "180"}, {"2D", "200"}, {"2P", "220"},
+      {"2E", "250"}, {"2F", "315"}, {"2V", "350"}, {"2G", "400"}, {"2W", "450"}, {"2H", "500"},
+      {"2J", "630"}, {"3A", "1000"}};
+  for (const auto& row : table) {
+    if (code == row[0]) {
+      return row[1];
+    }
+  }
+  return "";
+}
+
+std::optional<DigitReading> ReadDigitCode(const std::string& word) {
+  static const std::regex form("([0-9][A-QS-Z])?([0-9R]{3})([A-Z])?");
+  std::smatch match;
+  if (word.size() > 7 || !std::regex_match(word, match, form)) {
+    return std::nullopt;
+  }
+  DigitReading reading;
+  reading.code = match[2];
+  reading.tolerance = match[3];
+  if (match[1].matched) {
+    reading.volts = VoltsOf(match[1]);
+    if (reading.volts.empty()) {
+      return std::nullopt;
+    }
+  }
+  if (!reading.tolerance.empty() &&
+      std::string_view("BCDFGHJKMPZ").find(reading.tolerance) == std::string_view::npos) {
+    return std::nullopt;
+  }
+  const std::string& code = reading.code;
+  const std::size_t point = code.find('R');
+  if (std::count(code.begin(), code.end(), 'R') > 1) {
+    return std::nullopt;
+  }
+  std::string digits = code;
+  int exponent = 0;
+  if (point == std::string::npos) {
+    const int multiplier = code[2] - '0';
+    digits = code.substr(0, 2);
+    exponent = multiplier <= 7 ? multiplier : multiplier - 10;  // 8: -2, 9: -1
+  } else {
+    digits.erase(point, 1);
+    exponent = static_cast<int>(point) - 2;
+  }
+  if ((point == std::string::npos || point == 2) && code[0] == '0') {
+    return std::nullopt;
+  }
+  reading.picofarads = std::strtold((digits + "e" + std::to_string(exponent)).c_str(), nullptr);
+  if (reading.picofarads == 0) {
+    return std::nullopt;
+  }
+  return reading;
+}
+
+long double Number(const std::string& text) { return std::strtold(text.c_str(), nullptr); }
+
+bool Near(long double a, long double b) { return std::fabs(a - b) <= 1e-15L * std::fabs(b); }
+
+// The ends of a tolerance range, worked out in long double.
+std::pair<long double, long double> RangeOf(const DigitReading& reading) {
+  const long double value = reading.picofarads;
+  switch (reading.tolerance[0]) {
+    case 'B':
+      return {std::max(0.0L, value - 0.1L), value + 0.1L};
+    case 'C':
+      return {std::max(0.0L, value - 0.25L), value + 0.25L};
+    case 'D':
+      return {std::max(0.0L, value - 0.5L), value + 0.5L};
+    case 'P':
+      return {value, value * 2};
+    case 'Z':
+      return {value * 0.8L, value * 1.8L};
+    default: {
+      const long double percent = reading.tolerance == "F"   ? 1
+                                  : reading.tolerance == "G" ? 2
+                                  : reading.tolerance == "H" ? 3
+                                  : reading.tolerance == "J" ? 5
+                                  : reading.tolerance == "K" ? 10
+                                                             : 20;
+      return {value * (100 - percent) / 100, value * (100 + percent) / 100};
+    }
+  }
+}
+
+// A decoded digit code's line: the value's line, then when there is more,
+// the tolerance with its range and the voltage, each after a tab.
+bool IsSoundDigitLine(const std::string& line, const DigitReading& reading) {
+  static const std::regex form(
+      "\xC3\x89rt\xC3\xA9k: ([0-9]+\\.[0-9]{2}) (pF|nF|uF) "
+      "(?:\t(?:[^\t]* \\(([0-9.]+) (pF|nF|\xC2\xB5"
+      "F|mF) to ([0-9.]+) (pF|nF|\xC2\xB5"
+      "F|mF)\\))?"
+      "(?:\t([0-9.]+) V)?)?");
+  std::smatch match;
+  if (!std::regex_match(line, match, form)) {
+    return false;
+  }
+  const auto scale = [](const std::string& unit) {
+    return unit == "pF" ? 1.0L : unit == "nF" ? 1e3L : unit == "mF" ? 1e9L : 1e6L;
+  };
+  // A digit code's value has at most two decimals in the unit shown.
+  if (!Near(Number(match[1]) * scale(match[2]), reading.picofarads)) {
+    return false;
+  }
+  const bool more = !reading.tolerance.empty() || !reading.volts.empty();
+  if (more != (line.find('\t') != std::string::npos) ||
+      match[3].matched != !reading.tolerance.empty() ||
+      match[7].matched != !reading.volts.empty()) {
+    return false;
+  }
+  if (match[3].matched) {
+    const auto [lowest, highest] = RangeOf(reading);
+    if (!Near(Number(match[3]) * scale(match[4]), lowest) ||
+        !Near(Number(match[5]) * scale(match[6]), highest)) {
+      return false;
+    }
+  }
+  return !match[7].matched || match[7] == reading.volts;
+}
+
+// A JSON line: an object whose marking is a code or a digit code, whose
+// picofarads and result are its own, and whose input (if any) stands for it;
+// or the object of an item not understood, with its input and the message;
+// or the object of a line that holds no item.
 bool IsSoundJsonLine(const std::string& line) {
   const nlohmann::json object = nlohmann::json::parse(line, nullptr, false);
   if (!object.is_object()) {
     return false;
   }
+  // The object of an item not understood, with its input and the message,
+  // or of a line that holds no item.
   const bool numbered = object.contains("input_line") && object["input_line"].is_number_unsigned();
   if (object.contains("error")) {
     return object["error"].is_string() && !object["error"].get<std::string>().empty() &&
@@ -96,31 +255,74 @@ bool IsSoundJsonLine(const std::string& line) {
   if (object.size() == 2 && numbered && object.value("input", std::string("-")).empty()) {
     return true;
   }
-  if (!object.contains("marking") || !object["marking"].is_string()) {
+  if (!object.contains("marking") || !object["marking"].is_string() || !object.contains("kind") ||
+      !object.contains("picofarads") || !object["picofarads"].is_number()) {
     return false;
   }
-  const std::optional<capcode::Code> code =
-      capcode::ParseCode(object["marking"].get<std::string>());
-  if (!code || object.value("picofarads", std::uint64_t{0}) != capcode::CodePicofarads(*code) ||
-      object.value("result", std::string()) !=
-          capcode::DecodeLine(*code, capcode::DecimalSeparator{})) {
+  const std::string marking = object["marking"].get<std::string>();
+  const std::string input = object.value("input", std::string());
+  const std::optional<capcode::Picofarads> value =
+      object.contains("input") ? capcode::ParseValue(input) : std::nullopt;
+  const bool found = object.contains("markings");  // a --value object
+  if (found && !value) {
     return false;
   }
-  if (!object.contains("input")) {
-    return object.size() == 3;
+  if (object["kind"] == "code") {
+    const std::optional<capcode::Code> code = capcode::ParseCode(marking);
+    if (!code || object.value("reading", std::string()) != "chart" ||
+        object.value("picofarads", std::uint64_t{0}) != capcode::CodePicofarads(*code) ||
+        object.value("result", std::string()) !=
+            capcode::DecodeLine(*code, capcode::DecimalSeparator{})) {
+      return false;
+    }
+    if (!object.contains("input")) {
+      return object.size() == 5;
+    }
+    if (found) {
+      return *value == capcode::Picofarads(capcode::CodePicofarads(*code));
+    }
+    const std::optional<capcode::Code> marked = capcode::ParseMarking(input);
+    return marked && marked->Text() == code->Text();
   }
-  const std::string input = object["input"].get<std::string>();
-  if (const std::optional<capcode::Code> marked = capcode::ParseMarking(input)) {
-    return marked->Text() == code->Text();
+  if (object["kind"] != "digit code") {
+    return false;
   }
-  const std::optional<capcode::Picofarads> value = capcode::ParseValue(input);
-  return value && *value == capcode::Picofarads(capcode::CodePicofarads(*code));
+  const std::optional<DigitReading> alone = ReadDigitCode(marking);
+  if (!alone || !Near(object["picofarads"].get<long double>(), alone->picofarads)) {
+    return false;
+  }
+  if (found) {
+    return value && Near(Number(capcode::PicofaradsText(*value, {})), alone->picofarads);
+  }
+  const std::optional<DigitReading> marked = ReadDigitCode(input);
+  return marked && marked->code == marking &&
+         object.contains("tolerance") == !marked->tolerance.empty() &&
+         object.contains("voltage") == !marked->volts.empty() &&
+         IsSoundDigitLine(object.value("result", std::string()), *marked);
 }
 
-void CheckOutput(const CliRun& result) {
+// A line of stdout: a known line, a sound JSON object, or the line of a
+// digit code that the arguments hold.
+void CheckOutput(const CliRun& result, const std::vector<std::string_view>& arguments = {}) {
   Require(result.status >= 0 && result.status <= 3);
   for (const std::string& line : SplitLines(result.out)) {
-    Require(KnownLines().count(line) == 1 || (line.starts_with('{') && IsSoundJsonLine(line)));
+    bool digitLine = false;
+    for (const std::string_view argument : arguments) {
+      const std::optional<DigitReading> reading = ReadDigitCode(std::string(argument));
+      digitLine = digitLine || (reading && IsSoundDigitLine(line, *reading));
+    }
+    // --si and --picofarads: the value alone, after the marking for --all
+    // and --value.
+    static const std::regex alone(
+        "(?:[A-Za-z0-9]{2,3}\t)?[0-9]+(?:\\.[0-9]+)?(?: (?:pF|nF|\xC2\xB5"
+        "F|mF|F))?");
+    const bool valueAlone = std::find_if(arguments.begin(), arguments.end(),
+                                         [](std::string_view argument) {
+                                           return argument == "--si" || argument == "--picofarads";
+                                         }) != arguments.end() &&
+                            std::regex_match(line, alone);
+    Require(KnownLines().count(line) == 1 || digitLine || valueAlone ||
+            (line.starts_with('{') && IsSoundJsonLine(line)));
   }
   Require(result.status == 0 ? result.err.empty() : result.err.rfind("capcode-cli: ", 0) == 0);
 }
@@ -156,8 +358,8 @@ int UnitPower(const std::string& prefix) {
 // The digits of a power of ten written after a number, as a number from 0
 // to 99 (leading zeros allowed), or nothing past 99.
 std::optional<int> WrittenExponent(const std::string& digits) {
-  const std::string significant = digits.substr(std::min(digits.find_first_not_of('0'),
-                                                         digits.size()));
+  const std::string significant =
+      digits.substr(std::min(digits.find_first_not_of('0'), digits.size()));
   if (significant.size() > 2) {
     return std::nullopt;
   }
@@ -231,8 +433,16 @@ void CheckValue(const std::string& text) {
                            capcode::DecodeLine(*match.exact, capcode::DecimalSeparator{}) + '\n');
   } else {
     Require(run.status == 3 && run.out == "\n");
-    Require(run.err.rfind("capcode-cli: no marking stands for ", 0) == 0);
+    Require(run.err.rfind("capcode-cli: no code stands for ", 0) == 0);
   }
+  // A digit code stands for a value of at most two significant digits from
+  // 0.01 pF (R01) to 990 uF (997).
+  const bool digitCode = !reading->digits.empty() && reading->digits.size() <= 2 &&
+                         reading->exponent >= -2 &&
+                         static_cast<int>(reading->digits.size()) + reading->exponent <= 9;
+  const CliRun digits = RunCli({"--value", "--digit-code", text});
+  CheckOutput(digits);
+  Require(digits.status == (digitCode ? 0 : 3));
   // Up to 18 significant digits strtold tells equal from unequal: the
   // codes' whole picofarads are exact in it, and any other such decimal is
   // further from them than its rounding.
@@ -323,17 +533,36 @@ std::string LinePrefix(int line) {
   return "capcode-cli: standard input, line " + std::to_string(line) + ": ";
 }
 
+// A word read as a marking: a code as the chart has it, else a digit code
+// as the independent reading has it, and then with that line.
+std::optional<std::string> ExpectedLine(const std::string& word) {
+  if (const std::optional<capcode::Code> code = capcode::ParseMarking(word)) {
+    return capcode::DecodeLine(*code, capcode::DecimalSeparator{});
+  }
+  const std::optional<DigitReading> reading = ReadDigitCode(word);
+  const capcode::MarkingReading read = capcode::ReadMarking(word, capcode::CodeReading::Chart);
+  Require(reading.has_value() == read.marking.has_value());
+  if (!reading) {
+    return std::nullopt;
+  }
+  const std::string line = capcode::MarkingLine(*read.marking, capcode::DecimalSeparator{});
+  Require(IsSoundDigitLine(line, *reading));
+  return line;
+}
+
 void CheckCodeList(const std::string& input) {
   const CliRun run = RunCli({"-"}, input);
-  CheckOutput(run);
-  // A line per code, and one empty line for a line of input without one.
+  // A line per marking, and one empty line for a line of input without one.
   std::string out;
   std::vector<Word> bad;
-  for (const std::vector<Word>& line : SplitLinesOfWords(input)) {
+  std::vector<std::string_view> words;
+  const std::vector<std::vector<Word>> lines = SplitLinesOfWords(input);
+  for (const std::vector<Word>& line : lines) {
     std::size_t results = 0;
     for (const Word& word : line) {
-      if (const std::optional<capcode::Code> code = capcode::ParseMarking(word.text)) {
-        out += capcode::DecodeLine(*code, capcode::DecimalSeparator{}) + '\n';
+      words.emplace_back(word.text);
+      if (const std::optional<std::string> expected = ExpectedLine(word.text)) {
+        out += *expected + '\n';
         ++results;
       } else {
         bad.push_back(word);
@@ -343,6 +572,7 @@ void CheckCodeList(const std::string& input) {
       out += '\n';
     }
   }
+  CheckOutput(run, words);
   Require(run.out == out);
   const std::vector<std::string> reported = SplitLines(run.err);
   Require(reported.size() == bad.size());
@@ -421,22 +651,26 @@ void CheckValueList(const std::string& input) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string input(reinterpret_cast<const char*>(data), size);
-  for (const std::vector<std::string_view>& arguments : {std::vector<std::string_view>{input},
-                                                         {"S4", input, "A1"},
-                                                         {"--json", "S4", input},
-                                                         {"--value", input},
-                                                         {"--value", "4n7", input, "47nF"}}) {
+  for (const std::vector<std::string_view>& arguments :
+       {std::vector<std::string_view>{input},
+        {"S4", input, "A1"},
+        {"--json", "S4", input},
+        {"--tenths", input, "2A474K"},
+        {"--value", input},
+        {"--value", "4n7", input, "47nF"},
+        {"--value", "--json", "--digit-code", input}}) {
     const CliRun run = RunCli(arguments);
-    CheckOutput(run);
+    CheckOutput(run, arguments);
     Require(run.status != 3 || arguments[0] == "--value");
     // One row per item: an input that is no option and not "-" is one.
     if (!input.starts_with('-')) {
-      Require(SplitLines(run.out).size() ==
-              arguments.size() - (arguments[0] == "--json" || arguments[0] == "--value"));
+      const auto options = std::count_if(arguments.begin(), arguments.end(),
+                                         [](std::string_view a) { return a.starts_with("--"); });
+      Require(SplitLines(run.out).size() == arguments.size() - static_cast<std::size_t>(options));
     }
   }
-  if (const std::optional<capcode::Code> code = capcode::ParseMarking(input)) {
-    Require(RunCli({input}).out == capcode::DecodeLine(*code, capcode::DecimalSeparator{}) + "\n");
+  if (const std::optional<std::string> line = ExpectedLine(input)) {
+    Require(RunCli({input}).out == *line + "\n");
   }
   CheckValue(input);
   CheckCodeList(input);
