@@ -1,19 +1,31 @@
-# Bash completion for capcode-cli: its options, and the codes ("S" then Tab
-# offers S1 to S9; "KA" offers KA1 to KA9, the A codes after a maker letter).
+# Bash completion for capcode-cli: its options, the codes ("S" then Tab
+# offers S1 to S9, S0 too after --tenths; "KA" offers KA1 to KA9, the A
+# codes after a maker letter), and the tolerance letters after a digit code
+# ("104" offers 104 and 104B to 104Z).
 
 _capcode_cli() {
   local cur=${COMP_WORDS[COMP_CWORD]}
   COMPREPLY=()
   if [[ $cur == -* ]]; then
-    mapfile -t COMPREPLY < <(compgen -W '--all --value --json --help --version' -- "$cur")
+    mapfile -t COMPREPLY < <(compgen -W '--all --value --digit-code --tenths --si --picofarads
+      --json --help --version' -- "$cur")
     return 0
   fi
-  local word
+  local word digits='1 2 3 4 5 6 7 8 9'
   for word in "${COMP_WORDS[@]:1:COMP_CWORD-1}"; do
     case $word in
       --value | --all | --help | -h | --version) return 0 ;;
+      --tenths) digits="0 $digits" ;;
     esac
   done
+  if [[ $cur =~ ^([0-9][A-QS-Z])?[0-9R]{3}$ && ! $cur =~ ^RR ]]; then
+    local letter
+    COMPREPLY=("$cur")
+    for letter in B C D F G H J K M P Z; do
+      COMPREPLY+=("$cur$letter")
+    done
+    return 0
+  fi
   local letters=AaBbCDdEeFfGHJKLMmNnPQRSTtUVWXYyZ
   local maker=
   if [[ ${#cur} -ge 2 && ${cur:0:1} == [A-Z] ]]; then
@@ -21,7 +33,7 @@ _capcode_cli() {
   fi
   local codes=() i digit
   for ((i = 0; i < ${#letters}; i++)); do
-    for digit in 1 2 3 4 5 6 7 8 9; do
+    for digit in $digits; do
       codes+=("${letters:i:1}$digit")
       [[ -n $maker ]] && codes+=("$maker${letters:i:1}$digit")
     done

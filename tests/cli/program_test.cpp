@@ -322,9 +322,24 @@ INSTANTIATE_TEST_SUITE_P(
                       CompletionCase{"NoCodeLetter", {"s"}, {}},
                       CompletionCase{"LetterI", {"I"}, {}},
                       CompletionCase{"AfterAnotherCode", {"S4", "A"}, Numbered("A")},
-                      CompletionCase{
-                          "Options", {"--"}, {"--all", "--value", "--json", "--help", "--version"}},
+                      CompletionCase{"Options",
+                                     {"--"},
+                                     {"--all", "--value", "--digit-code", "--tenths", "--si",
+                                      "--picofarads", "--json", "--help", "--version"}},
                       CompletionCase{"OptionStart", {"--v"}, {"--value", "--version"}},
+                      CompletionCase{"TenthsAddsTheZero",
+                                     {"--tenths", "S"},
+                                     {"S0", "S1", "S2", "S3", "S4", "S5", "S6", "S7", "S8", "S9"}},
+                      CompletionCase{"ToleranceLetters",
+                                     {"104"},
+                                     {"104", "104B", "104C", "104D", "104F", "104G", "104H", "104J",
+                                      "104K", "104M", "104P", "104Z"}},
+                      CompletionCase{"ToleranceAfterVoltageAndPoint",
+                                     {"0J4R7"},
+                                     {"0J4R7", "0J4R7B", "0J4R7C", "0J4R7D", "0J4R7F", "0J4R7G",
+                                      "0J4R7H", "0J4R7J", "0J4R7K", "0J4R7M", "0J4R7P", "0J4R7Z"}},
+                      CompletionCase{"NothingForHalfADigitCode", {"10"}, {}},
+                      CompletionCase{"MakerRIsNoDigitCode", {"RR5"}, {"RR5"}},
                       CompletionCase{"NoCodesForValues", {"--value", ""}, {}},
                       CompletionCase{"NoCodesAfterAll", {"--all", "S"}, {}},
                       CompletionCase{"OptionAfterAll", {"--all", "--j"}, {"--json"}}),
@@ -345,9 +360,14 @@ TEST(Documentation, NamesEveryOption) {
   const std::string help = test_support::RunProcess(CAPCODE_CLI_PATH, {"--help"}).out;
   const std::string manual = ReadFile(CAPCODE_BINARY_DIR "/man/capcode-cli.1");
   const std::string completion = ReadFile(CAPCODE_COMPLETION_SCRIPT);
-  for (const std::string option : {"all", "value", "json", "help", "version"}) {
+  for (const std::string option :
+       {"all", "value", "digit-code", "tenths", "si", "picofarads", "json", "help", "version"}) {
     EXPECT_NE(help.find("--" + option), std::string::npos) << option;
-    EXPECT_NE(manual.find("\\-\\-" + option), std::string::npos) << option;
+    std::string roff = "\\-\\-";  // every hyphen of an option is \- in the page
+    for (const char c : option) {
+      roff += c == '-' ? std::string("\\-") : std::string(1, c);
+    }
+    EXPECT_NE(manual.find(roff), std::string::npos) << option;
     EXPECT_NE(completion.find("--" + option), std::string::npos) << option;
   }
   for (const std::string status : {"0", "1", "2", "3"}) {
