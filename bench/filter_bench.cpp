@@ -1,8 +1,9 @@
 // The filter's cost as a user meets it: capcode-cli - on a file of a million
-// codes (and --json, and --value - on a million values), beside wc -l on
-// the same file and a minimal C++ program that reads the words and writes
-// one fixed line per word.  The programs run in turns after a warm-up, with
-// the file as standard input and /dev/null as standard output.
+// codes (and --json, and --value - on a million values), and on a million
+// mixed markings (codes, maker codes, digit codes, with tolerance letters and
+// voltage codes), beside wc -l on the same file and a minimal C++ program
+// that reads the words and writes one fixed line per word.  The programs run in turns after a
+// warm-up, with the file as standard input and /dev/null as standard output.
 //
 //   capcode_filter_bench [--runs N] [--items N]
 
@@ -17,6 +18,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bench/summary.hpp"
@@ -67,6 +69,36 @@ int main(int argc, char** argv) {
       codes.push_back(capcode::Code{letter, rule.digit}.Text());
     }
   }
+  // Mixed markings: the five kinds in turn, each drawn from its own list.
+  std::vector<std::string> digitCodes;
+  for (char a = '1'; a <= '9'; ++a) {
+    for (char b = '0'; b <= '9'; ++b) {
+      for (char m = '0'; m <= '9'; ++m) {
+        digitCodes.push_back(std::string{a, b, m});
+      }
+      digitCodes.push_back(std::string{a, 'R', b});
+      digitCodes.push_back(std::string{'R', a, b});
+    }
+  }
+  constexpr std::array<const char*, 6> kVoltages = {"1H", "2A", "2J", "0J", "1C", "3A"};
+  constexpr std::string_view kTolerances = "BCDFGHJKMPZ";
+  const auto mixed = [&](std::uint32_t draw) {
+    const std::uint32_t pick = draw / 5;
+    const std::string& digits = digitCodes[pick % digitCodes.size()];
+    const char tolerance = kTolerances[pick % kTolerances.size()];
+    switch (draw % 5) {
+      case 0:
+        return codes[pick % codes.size()];
+      case 1:
+        return 'K' + codes[pick % codes.size()];
+      case 2:
+        return digits;
+      case 3:
+        return digits + tolerance;
+      default:
+        return kVoltages[pick % kVoltages.size()] + digits + tolerance;
+    }
+  };
   const std::array<const char*, 12> values = {"4.7n",  "47nF",  "4n7", "4700", "0.0047u", "100n",
                                               "10 pF", "2.2uF", "1u",  "22nF", "330p",    "9.1mF"};
   char folder[] = "/tmp/capcode-filter-bench-XXXXXX";
@@ -76,14 +108,17 @@ int main(int argc, char** argv) {
   }
   const std::string codeFile = std::string(folder) + "/codes.txt";
   const std::string valueFile = std::string(folder) + "/values.txt";
+  const std::string mixedFile = std::string(folder) + "/markings.txt";
   {
     std::ofstream codeList(codeFile);
     std::ofstream valueList(valueFile);
+    std::ofstream mixedList(mixedFile);
     std::uint32_t state = 12345;
     for (long i = 0; i < items; ++i) {
       state = state * 1664525u + 1013904223u;
       codeList << codes[(state >> 8) % codes.size()] << '\n';
       valueList << values[(state >> 8) % values.size()] << '\n';
+      mixedList << mixed(state >> 8) << '\n';
     }
   }
 
@@ -99,6 +134,8 @@ int main(int argc, char** argv) {
       {"capcode-cli --value -", {CAPCODE_CLI_PATH, "--value", "-"}, valueFile, {}},
       {"minimal words-to-lines", {CAPCODE_READ_WORDS_PATH}, codeFile, {}},
       {"wc -l", {"wc", "-l"}, codeFile, {}},
+      {"capcode-cli - (mixed markings)", {CAPCODE_CLI_PATH, "-"}, mixedFile, {}},
+      {"minimal words-to-lines (mixed)", {CAPCODE_READ_WORDS_PATH}, mixedFile, {}},
   };
   // One warm-up run each, then the timed runs in turn; a run that fails
   // stops the benchmark rather than counting as a time.
@@ -131,5 +168,7 @@ int main(int argc, char** argv) {
       "\ncapcode-cli - against the minimal program: %.3fx (goal: at most 1.5x, %s); "
       "against wc -l: %.2fx\n",
       filter / minimal, filter <= 1.5 * minimal ? "met" : "MISSED", filter / summaries[4].median);
+  std::printf("capcode-cli - on mixed markings against the minimal program: %.3fx\n",
+              summaries[5].median / summaries[6].median);
   return 0;
 }

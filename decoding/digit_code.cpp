@@ -77,11 +77,11 @@ std::optional<DigitCode> DigitCode::Parse(std::string_view text) {
   if ((multiplier || point == 2) && text[0] == '0') {
     return std::nullopt;
   }
-  const DigitCode code(text);
-  if (code.Value().IsZero()) {
+  // Zero when every digit is.
+  if (std::all_of(text.begin(), text.end(), [](char c) { return c == '0' || c == 'R'; })) {
     return std::nullopt;
   }
-  return code;
+  return DigitCode(text);
 }
 
 Picofarads DigitCode::Value() const {
