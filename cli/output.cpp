@@ -19,12 +19,12 @@ namespace {
 // tenths reading), and every digit code one of its three characters, each a
 // digit or R.
 constexpr std::size_t kCodeKeys = LetterCodes.size() * 10;
-constexpr std::size_t kDigitCodeKeys = 11 * 11 * 11;
+constexpr std::size_t kDigitCodeKeys = std::size_t{11} * 11 * 11;
 
 constexpr std::array<std::size_t, 128> kLetterRows = [] {
   std::array<std::size_t, 128> rows{};
   for (std::size_t i = 0; i < LetterCodes.size(); ++i) {
-    rows[static_cast<std::size_t>(LetterCodes[i].character)] = i;
+    rows[static_cast<unsigned char>(LetterCodes[i].character)] = i;
   }
   return rows;
 }();
@@ -210,10 +210,10 @@ void Output::AppendJsonMarking(const Marking& marking) {
       line_.push_back(',');
     }
     line_.append(Kept(cache_->codeJson, kCodeKeys, CodeKey(code->code), [&] {
-      std::string members = "\"marking\":";
+      std::string members = R"("marking":)";
       AppendJsonString(members, code->code.Text());
-      members += ",\"kind\":\"code\",\"reading\":";
-      members += code->reading == CodeReading::Chart ? "\"chart\"" : "\"tenths\"";
+      members += R"(,"kind":"code","reading":)";
+      members += code->reading == CodeReading::Chart ? R"("chart")" : R"("tenths")";
       members += ",\"picofarads\":" + JsonNumber(MarkingValue(marking)) + ",\"result\":";
       AppendJsonString(members, MarkingLine(marking, separator_));
       return members;
@@ -223,16 +223,16 @@ void Output::AppendJsonMarking(const Marking& marking) {
   const auto& digits = std::get<DigitMarking>(marking);
   const std::size_t key = DigitCodeKey(digits.code);
   line_.append(Kept(cache_->digitJson, kDigitCodeKeys, key, [&] {
-    std::string members = "\"marking\":";
+    std::string members = R"("marking":)";
     AppendJsonString(members, digits.code.Text());
-    members += ",\"kind\":\"digit code\",\"picofarads\":" + JsonNumber(digits.code.Value());
+    members += R"(,"kind":"digit code","picofarads":)" + JsonNumber(digits.code.Value());
     return members;
   }));
   if (digits.tolerance) {
     const ToleranceLetter& tolerance = *digits.tolerance;
     line_.append(Kept(cache_->toleranceJson, kDigitCodeKeys * ToleranceLetters.size(),
                       key * ToleranceLetters.size() + ToleranceRow(tolerance), [&] {
-                        std::string members = ",\"tolerance\":{\"letter\":";
+                        std::string members = R"(,"tolerance":{"letter":)";
                         AppendJsonString(members, std::string_view(&tolerance.letter, 1));
                         members += ",\"unit\":";
                         members +=
@@ -250,7 +250,7 @@ void Output::AppendJsonMarking(const Marking& marking) {
   }
   if (digits.voltage) {
     line_.append(Kept(cache_->voltageJson, VoltageCodes.size(), VoltageRow(*digits.voltage), [&] {
-      std::string members = ",\"voltage\":{\"code\":";
+      std::string members = R"(,"voltage":{"code":)";
       AppendJsonString(members, digits.voltage->code);
       members += ",\"volts\":" + std::string(digits.voltage->volts) + "}";
       return members;

@@ -2,28 +2,16 @@
 
 #include <cmath>
 
+#include "decoding/code_reading.hpp"
 #include "decoding/digit_factor.hpp"
 #include "decoding/result_line.hpp"
 
 namespace capcode {
 
-std::optional<Code> ParseCode(std::string_view text) {
-  if (text.size() != 2) {
-    return std::nullopt;
-  }
-  const std::optional<LetterCode> letter = FindLetter(text[0]);
-  const int digit = text[1] - '0';
-  if (!letter || !IsCodeDigit(digit)) {
-    return std::nullopt;
-  }
-  return Code{*letter, digit};
-}
+std::optional<Code> ParseCode(std::string_view text) { return ParseCode(text, CodeReading::Chart); }
 
 std::optional<Code> ParseMarking(std::string_view text) {
-  if (text.size() == 3 && text[0] >= 'A' && text[0] <= 'Z') {
-    return ParseCode(text.substr(1));
-  }
-  return ParseCode(text);
+  return ParseMarking(text, CodeReading::Chart);
 }
 
 std::uint64_t CodePicofarads(const Code& code) {

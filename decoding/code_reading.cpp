@@ -64,7 +64,7 @@ Picofarads CodeValue(const Code& code, CodeReading reading) {
   // place, so ten times it rounds back to that decimal's tenths exactly.
   const long tenths = std::lround(static_cast<double>(code.letter.value) * 10.0);
   const std::string digits = std::to_string(tenths);
-  return Picofarads(digits, TenthsExponent(code.digit, reading));
+  return {digits, TenthsExponent(code.digit, reading)};
 }
 
 }  // namespace capcode

@@ -87,13 +87,12 @@ std::optional<DigitCode> DigitCode::Parse(std::string_view text) {
 Picofarads DigitCode::Value() const {
   const std::size_t point = Text().find('R');
   if (point == std::string_view::npos) {
-    return Picofarads(Text().substr(0, 2),
-                      kDigitCodeMultiplier[static_cast<std::size_t>(text_[2] - '0')]);
+    return {Text().substr(0, 2), kDigitCodeMultiplier[static_cast<std::size_t>(text_[2] - '0')]};
   }
   const std::array<char, 2> digits = point == 0   ? std::array<char, 2>{text_[1], text_[2]}
                                      : point == 1 ? std::array<char, 2>{text_[0], text_[2]}
                                                   : std::array<char, 2>{text_[0], text_[1]};
-  return Picofarads(std::string_view(digits.data(), digits.size()), static_cast<int>(point) - 2);
+  return {std::string_view(digits.data(), digits.size()), static_cast<int>(point) - 2};
 }
 
 DigitCodeMatch FindDigitCode(const Picofarads& value) {
@@ -139,7 +138,7 @@ std::vector<DigitCode> DigitCodesFor(const Picofarads& value) {
     // at: the power of ten of the pair's last digit, -2 to 0
     if (at >= -2 && at <= 0) {
       std::string text = pair;
-      text.insert(static_cast<std::size_t>(2 + at), 1, 'R');
+      text.insert(text.begin() + 2 + at, 'R');
       texts.push_back(text);
     }
   };
