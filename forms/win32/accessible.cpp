@@ -1,8 +1,9 @@
 // Screen readers reach a Win32 program through the windows of its controls:
 // each control has a child window of its own that paints nothing and lets
 // the mouse through, holding the control's text, which a reader gets with
-// WM_GETTEXT or through the system's accessible object of a static control
-// (static text, or a picture).
+// WM_GETTEXT or through the window's accessible object: static text or a
+// picture, with the control's name, value and description.
+#include <atomic>
 #include <string>
 
 // The interface IDs are defined here, not only declared.
@@ -15,9 +16,237 @@
 namespace forms::backend {
 namespace {
 
-// A picture's window carries the style of a static picture, which is what
-// the system's accessible object of a static control reads its role from.
-constexpr DWORD kPictureStyle = SS_BITMAP;
+// Raised on an announced label's window when its text changes.  Readers of
+// Windows 8 and later say a live region's new text; older ones ignore the
+// event, as they do the annotation below.
+constexpr DWORD kLiveRegionChanged = 0x8019;  // EVENT_OBJECT_LIVEREGIONCHANGED
+
+// UI Automation's LiveSetting property, as the annotation that makes a
+// window a live region for it; 1 is Polite.
+// {C12BCD8E-2A8E-4950-8AE7-3625111D58EB}
+constexpr MSAAPROPID kLiveSetting = {
+    0xc12bcd8e, 0x2a8e, 0x4950, {0x8a, 0xe7, 0x36, 0x25, 0x11, 0x1d, 0x58, 0xeb}};
+constexpr LONG kPolite = 1;
+
+void JoinApartment() {
+  // The window's thread may have joined its apartment already (the picture
+  // decoder does), which is just as good.
+  const HRESULT joined = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  (void)joined;
+}
+
+bool IsSelf(const VARIANT& child) { return child.vt == VT_I4 && child.lVal == CHILDID_SELF; }
+
+// Empty text is no text: S_FALSE with no string, as the system's objects
+// answer for a window without one.
+HRESULT AnswerText(const std::wstring& text, BSTR* answer) {
+  if (answer == nullptr) {
+    return E_POINTER;
+  }
+  *answer = nullptr;
+  if (text.empty()) {
+    return S_FALSE;
+  }
+  *answer = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
+  return *answer != nullptr ? S_OK : E_OUTOFMEMORY;
+}
+
+// A control's accessible object: the system's object for the plain window,
+// which knows its place, parent and neighbours, with the control's own
+// role, name, value, description and state.  It asks the window for the
+// control each time, so that it stays safe when a reader keeps it after
+// the control is gone.
+class ControlAccessible final : public IAccessible, public IOleWindow {
+ public:
+  ControlAccessible(HWND window, IAccessible* system) : window_(window), system_(system) {}
+  ControlAccessible(const ControlAccessible&) = delete;
+  ControlAccessible& operator=(const ControlAccessible&) = delete;
+
+  // IUnknown.  Only the interfaces implemented here: the system object's
+  // others (its marshalling among them) would hand out that object instead.
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** object) override {
+    if (object == nullptr) {
+      return E_POINTER;
+    }
+    if (id == IID_IUnknown || id == IID_IDispatch || id == IID_IAccessible) {
+      *object = static_cast<IAccessible*>(this);
+    } else if (id == IID_IOleWindow) {
+      *object = static_cast<IOleWindow*>(this);
+    } else {
+      *object = nullptr;
+      return E_NOINTERFACE;
+    }
+    AddRef();
+    return S_OK;
+  }
+  ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
+  ULONG STDMETHODCALLTYPE Release() override {
+    const ULONG left = --references_;
+    if (left == 0) {
+      delete this;
+    }
+    return left;
+  }
+
+  // IOleWindow: the window whose object this is.
+  HRESULT STDMETHODCALLTYPE GetWindow(HWND* window) override {
+    if (window == nullptr) {
+      return E_POINTER;
+    }
+    *window = window_;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE ContextSensitiveHelp(BOOL /*enter*/) override { return E_NOTIMPL; }
+
+  // IDispatch, as the system object has it.
+  HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
+    return system_ != nullptr ? system_->GetTypeInfoCount(count) : E_NOTIMPL;
+  }
+  HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT index, LCID locale, ITypeInfo** info) override {
+    return system_ != nullptr ? system_->GetTypeInfo(index, locale, info) : E_NOTIMPL;
+  }
+  HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID id, LPOLESTR* names, UINT count, LCID locale,
+                                          DISPID* ids) override {
+    return system_ != nullptr ? system_->GetIDsOfNames(id, names, count, locale, ids) : E_NOTIMPL;
+  }
+  HRESULT STDMETHODCALLTYPE Invoke(DISPID member, REFIID id, LCID locale, WORD flags,
+                                   DISPPARAMS* parameters, VARIANT* result, EXCEPINFO* exception,
+                                   UINT* wrong) override {
+    return system_ != nullptr
+               ? system_->Invoke(member, id, locale, flags, parameters, result, exception, wrong)
+               : E_NOTIMPL;
+  }
+
+  // What the control says of itself.
+  HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
+    return Text(child, &ReaderTexts::name, name);
+  }
+  HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* value) override {
+    return Text(child, &ReaderTexts::value, value);
+  }
+  HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* description) override {
+    return Text(child, &ReaderTexts::description, description);
+  }
+  HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
+    const ControlImpl* control = ReaderControl(window_);
+    if (role == nullptr) {
+      return E_POINTER;
+    }
+    if (control == nullptr || !IsSelf(child)) {
+      return E_INVALIDARG;
+    }
+    role->vt = VT_I4;
+    role->lVal = control->picture ? ROLE_SYSTEM_GRAPHIC : ROLE_SYSTEM_STATICTEXT;
+    return S_OK;
+  }
+  // The window's state (visible, on screen) as read-only: the controls'
+  // windows never take the focus.
+  HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override {
+    if (state == nullptr) {
+      return E_POINTER;
+    }
+    if (ReaderControl(window_) == nullptr || !IsSelf(child)) {
+      return E_INVALIDARG;
+    }
+    VARIANT system{};
+    LONG bits = 0;
+    if (system_ != nullptr && SUCCEEDED(system_->get_accState(child, &system)) &&
+        system.vt == VT_I4) {
+      bits = system.lVal;
+    }
+    state->vt = VT_I4;
+    state->lVal = (bits & ~(STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_FOCUSED)) | STATE_SYSTEM_READONLY;
+    return S_OK;
+  }
+
+  // The rest as the system object answers for the window.
+  HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** parent) override {
+    return system_ != nullptr ? system_->get_accParent(parent) : E_NOTIMPL;
+  }
+  HRESULT STDMETHODCALLTYPE get_accChildCount(long* count) override {
+    return system_ != nullptr ? system_->get_accChildCount(count) : E_NOTIMPL;
+  }
+  HRESULT STDMETHODCALLTYPE get_accChild(VARIANT child, IDispatch** object) override {
+    return system_ != nullptr ? system_->get_accChild(child, object) : E_NOTIMPL;
+  }
+  HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT child, BSTR* help) override {
+    return system_ != nullptr ? system_->get_accHelp(child, help) : E_NOTIMPL;
+  }
+  HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR* file, VARIANT child, long* topic) override {
+    return system_ != nullptr ? system_->get_accHelpTopic(file, child, topic) : E_NOTIMPL;
+  }
+  HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT child, BSTR* shortcut) override {
+    return system_ != nullptr ? system_->get_accKeyboardShortcut(child, shortcut) : E_NOTIMPL;
+  }
+  HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* focus) override {
+    return system_ != nullptr ? system_->get_accFocus(focus) : E_NOTIMPL;
+  }
+  HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* selection) override {
+    return system_ != nullptr ? system_->get_accSelection(selection) : E_NOTIMPL;
+  }
+  HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR* action) override {
+    return system_ != nullptr ? system_->get_accDefaultAction(child, action) : E_NOTIMPL;
+  }
+  HRESULT STDMETHODCALLTYPE accSelect(long flags, VARIANT child) override {
+    return system_ != nullptr ? system_->accSelect(flags, child) : E_NOTIMPL;
+  }
+  HRESULT STDMETHODCALLTYPE accLocation(long* left, long* top, long* width, long* height,
+                                        VARIANT child) override {
+    return system_ != nullptr ? system_->accLocation(left, top, width, height, child) : E_NOTIMPL;
+  }
+  HRESULT STDMETHODCALLTYPE accNavigate(long direction, VARIANT start, VARIANT* end) override {
+    return system_ != nullptr ? system_->accNavigate(direction, start, end) : E_NOTIMPL;
+  }
+  HRESULT STDMETHODCALLTYPE accHitTest(long left, long top, VARIANT* child) override {
+    return system_ != nullptr ? system_->accHitTest(left, top, child) : E_NOTIMPL;
+  }
+  HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override {
+    return system_ != nullptr ? system_->accDoDefaultAction(child) : E_NOTIMPL;
+  }
+  // The texts are the program's: read-only.
+  HRESULT STDMETHODCALLTYPE put_accName(VARIANT /*child*/, BSTR /*name*/) override {
+    return E_NOTIMPL;
+  }
+  HRESULT STDMETHODCALLTYPE put_accValue(VARIANT /*child*/, BSTR /*value*/) override {
+    return E_NOTIMPL;
+  }
+
+ private:
+  ~ControlAccessible() {
+    if (system_ != nullptr) {
+      system_->Release();
+    }
+  }
+
+  HRESULT Text(const VARIANT& child, std::wstring ReaderTexts::*which, BSTR* answer) const {
+    const ControlImpl* control = ReaderControl(window_);
+    if (answer != nullptr) {
+      *answer = nullptr;
+    }
+    if (control == nullptr || !IsSelf(child)) {
+      return E_INVALIDARG;
+    }
+    return AnswerText(control->told.*which, answer);
+  }
+
+  HWND window_;
+  IAccessible* system_;  // owned; none where the system offers no object
+  std::atomic<ULONG> references_{1};
+};
+
+LRESULT AnswerReader(HWND window, WPARAM wParam) {
+  JoinApartment();
+  IAccessible* system = nullptr;
+  if (FAILED(CreateStdAccessibleObject(window, OBJID_CLIENT, IID_IAccessible,
+                                       reinterpret_cast<void**>(&system)))) {
+    system = nullptr;
+  }
+  auto* object = new ControlAccessible(window, system);
+  const LRESULT result =
+      LresultFromObject(IID_IAccessible, wParam, static_cast<IAccessible*>(object));
+  object->Release();
+  return result;
+}
 
 LRESULT CALLBACK ReaderWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
@@ -32,16 +261,9 @@ LRESULT CALLBACK ReaderWindowProc(HWND window, UINT message, WPARAM wParam, LPAR
     case WM_NCHITTEST:
       return HTTRANSPARENT;
     case WM_GETOBJECT:
-      // The system's accessible object for a static control: static text
-      // named by the window's text, or a picture.
-      if (static_cast<LONG>(lParam) == static_cast<LONG>(OBJID_CLIENT)) {
-        IAccessible* accessible = nullptr;
-        if (SUCCEEDED(CreateStdAccessibleProxyW(window, L"Static", OBJID_CLIENT, IID_IAccessible,
-                                                reinterpret_cast<void**>(&accessible)))) {
-          const LRESULT result = LresultFromObject(IID_IAccessible, wParam, accessible);
-          accessible->Release();
-          return result;
-        }
+      if (static_cast<LONG>(lParam) == static_cast<LONG>(OBJID_CLIENT) &&
+          ReaderControl(window) != nullptr) {
+        return AnswerReader(window, wParam);
       }
       break;
     default:
@@ -62,13 +284,48 @@ void RegisterReaderClass() {
   (void)registered;
 }
 
+void Notify(HWND reader, DWORD event) { NotifyWinEvent(event, reader, OBJID_CLIENT, CHILDID_SELF); }
+
+// The annotation service of Active Accessibility, or nothing where it
+// cannot be had.
+IAccPropServices* Annotations() {
+  JoinApartment();
+  IAccPropServices* services = nullptr;
+  if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
+                              IID_IAccPropServices, reinterpret_cast<void**>(&services)))) {
+    return nullptr;
+  }
+  return services;
+}
+
 }  // namespace
 
-HWND CreateReaderWindow(HWND form, bool picture) {
+HWND CreateReaderWindow(HWND form, ControlImpl& control) {
   RegisterReaderClass();
-  return CreateWindowExW(WS_EX_TRANSPARENT | WS_EX_NOPARENTNOTIFY, kControlClass, L"",
-                         WS_CHILD | WS_VISIBLE | (picture ? kPictureStyle : 0), 0, 0, 0, 0, form,
-                         nullptr, GetModuleHandleW(nullptr), nullptr);
+  // A picture's window has the style of a static picture, for tools that
+  // read the style rather than the accessible object.
+  HWND reader = CreateWindowExW(WS_EX_TRANSPARENT | WS_EX_NOPARENTNOTIFY, kControlClass, L"",
+                                WS_CHILD | WS_VISIBLE | (control.picture ? SS_BITMAP : 0), 0, 0, 0,
+                                0, form, nullptr, GetModuleHandleW(nullptr), nullptr);
+  if (reader != nullptr) {
+    SetWindowLongPtrW(reader, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&control));
+  }
+  return reader;
+}
+
+ControlImpl* ReaderControl(HWND reader) {
+  return reinterpret_cast<ControlImpl*>(GetWindowLongPtrW(reader, GWLP_USERDATA));
+}
+
+ReaderTexts ControlImpl::Reader() const {
+  const std::wstring shown = Widen(ShownText());
+  const std::wstring name = Widen(control.AccessibleName());
+  ReaderTexts texts;
+  texts.name = name.empty() ? shown : name;
+  texts.value = name.empty() ? std::wstring() : shown;
+  texts.window = picture ? texts.name : shown;
+  texts.description = Widen(control.AccessibleDescription());
+  return texts;
 }
 
 void ControlImpl::UpdateReaderWindow() {
@@ -78,13 +335,43 @@ void ControlImpl::UpdateReaderWindow() {
   const RECT box = form.Scale(bounds);
   SetWindowPos(reader, nullptr, box.left, box.top, box.right - box.left, box.bottom - box.top,
                SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
-  const std::wstring text = ReaderText();
-  std::wstring before(static_cast<std::size_t>(GetWindowTextLengthW(reader)) + 1, L'\0');
-  before.resize(static_cast<std::size_t>(
-      GetWindowTextW(reader, before.data(), static_cast<int>(before.size()))));
-  if (text != before) {
-    SetWindowTextW(reader, text.c_str());
-    NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, reader, OBJID_CLIENT, CHILDID_SELF);
+  const ReaderTexts before = told;
+  told = Reader();
+  if (told.window != before.window) {
+    SetWindowTextW(reader, told.window.c_str());
+  }
+  const bool named = told.name != before.name;
+  const bool valued = told.value != before.value;
+  if (named) {
+    Notify(reader, EVENT_OBJECT_NAMECHANGE);
+  }
+  if (valued) {
+    Notify(reader, EVENT_OBJECT_VALUECHANGE);
+  }
+  if (told.description != before.description) {
+    Notify(reader, EVENT_OBJECT_DESCRIPTIONCHANGE);
+  }
+  if (announced && (named || valued)) {
+    Notify(reader, kLiveRegionChanged);
+  }
+}
+
+void MarkLiveRegion(ControlImpl& label) {
+  if (IAccPropServices* services = Annotations()) {
+    VARIANT polite{};
+    polite.vt = VT_I4;
+    polite.lVal = kPolite;
+    services->SetHwndProp(label.reader, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
+                          kLiveSetting, polite);
+    services->Release();
+  }
+}
+
+void ClearLiveRegion(ControlImpl& label) {
+  if (IAccPropServices* services = Annotations()) {
+    services->ClearHwndProps(label.reader, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
+                             &kLiveSetting, 1);
+    services->Release();
   }
 }
 

@@ -77,7 +77,9 @@ int RunEventLoop(ApplicationImpl& /*application*/, TForm& main) {
   FormImpl& form = main.Native();
   Application().main = form.window;
   const int show = StartupShowCommand();
-  form.centre = show == SW_SHOWNORMAL;
+  // Before the first show, whatever it is: restoring a window that started
+  // maximised or minimised brings it back to the centre.
+  form.Centre();
   if (HWND owner = Application().owner; owner != nullptr) {
     // The taskbar button appears with the first show; a minimised start
     // minimises the owner, which hides the form until it is restored.

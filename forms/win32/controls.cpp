@@ -10,11 +10,10 @@ namespace {
 // A label: one line of text from the top-left corner of its box, on its
 // background colour unless it is transparent.
 struct LabelImpl : ControlImpl {
-  LabelImpl(FormImpl& owner, const TLabel& shown) : ControlImpl(owner, false), label(shown) {}
+  LabelImpl(FormImpl& owner, const TLabel& shown)
+      : ControlImpl(owner, shown, false), label(shown) {}
 
-  std::wstring ReaderText() const override {
-    return Widen(label.AccessibleName().empty() ? label.Caption() : label.AccessibleName());
-  }
+  std::string ShownText() const override { return label.Caption(); }
 
   void Paint(HDC dc) override {
     const RECT box = form.Scale(bounds);
@@ -80,9 +79,9 @@ struct LabelImpl : ControlImpl {
 // An image: a bitmap drawn through the canvas, or a stored picture decoded
 // when it is first painted.
 struct ImageImpl : ControlImpl {
-  ImageImpl(FormImpl& owner, const TImage& shown) : ControlImpl(owner, true), image(shown) {}
+  ImageImpl(FormImpl& owner, const TImage& shown) : ControlImpl(owner, shown, true), image(shown) {}
 
-  std::wstring ReaderText() const override { return Widen(image.AccessibleName()); }
+  std::string ShownText() const override { return {}; }
   void DpiChanged() override { UpdateReaderWindow(); }
 
   void Paint(HDC dc) override {
@@ -115,10 +114,11 @@ ImageImpl& ImageOf(ControlImpl& native) { return static_cast<ImageImpl&>(native)
 
 // ---- Every control
 
-ControlImpl::ControlImpl(FormImpl& owner, bool picture) : form(owner) {
+ControlImpl::ControlImpl(FormImpl& owner, const TControl& shown, bool isPicture)
+    : form(owner), control(shown), picture(isPicture) {
   form.controls.push_back(this);
   if (form.window != nullptr) {
-    reader = CreateReaderWindow(form.window, picture);
+    reader = CreateReaderWindow(form.window, *this);
   }
 }
 
@@ -126,6 +126,11 @@ ControlImpl::~ControlImpl() {
   Invalidate();
   std::erase(form.controls, this);
   if (reader != nullptr) {
+    // Readers that keep the window's object find no control from here on.
+    SetWindowLongPtrW(reader, GWLP_USERDATA, 0);
+    if (announced) {
+      ClearLiveRegion(*this);
+    }
     DestroyWindow(reader);
   }
 }
@@ -168,8 +173,14 @@ void LabelCaptionChanged(ControlImpl& native, const TLabel& /*label*/) {
   native.UpdateReaderWindow();
 }
 
-// Every label's window announces the changes of its text already.
-void LabelAnnounced(ControlImpl& /*native*/, const TLabel& /*label*/) {}
+// Besides the name change that every label's window raises, readers that
+// follow live regions say the text when it changes.
+void LabelAnnounced(ControlImpl& native, const TLabel& /*label*/) {
+  if (!native.announced && native.reader != nullptr) {
+    native.announced = true;
+    MarkLiveRegion(native);
+  }
+}
 
 void LabelFontChanged(ControlImpl& native, const TLabel& label) {
   LabelImpl& shown = LabelOf(native);

@@ -163,20 +163,29 @@ void FormImpl::Paint() {
   EndPaint(window, &paint);
 }
 
-// Centring happens once, before the window is first seen, on the virtual
-// screen that spans all monitors, with the outer size (frame, caption and
-// menu bar included).
-void FormImpl::FirstShown() {
-  if (form.Position() != TPosition::poDesktopCenter || !centre || IsZoomed(window) != FALSE ||
-      IsIconic(window) != FALSE) {
+// Centring happens once, on the virtual screen that spans all monitors,
+// with the outer size (frame, caption and menu bar included).  It places
+// the window while it is hidden and normal, so that it is the normal
+// placement that a maximised or minimised window comes back to.
+void FormImpl::Centre() {
+  if (centred || form.Position() != TPosition::poDesktopCenter) {
     return;
   }
+  centred = true;
   RECT outer;
   GetWindowRect(window, &outer);
   const TSize desktop{GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN)};
   const TPoint at =
       DesktopCenterPosition(desktop, {outer.right - outer.left, outer.bottom - outer.top});
   SetWindowPos(window, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// A form shown by other means than the event loop's start is centred at its
+// first show, where that show is a normal one.
+void FormImpl::FirstShown() {
+  if (IsZoomed(window) == FALSE && IsIconic(window) == FALSE) {
+    Centre();
+  }
 }
 
 void FormImpl::DpiChanged(UINT newDpi, const RECT* suggested) {

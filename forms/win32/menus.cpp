@@ -71,6 +71,12 @@ void MenuItemEnabledChanged(MenuItemImpl& native, const TMenuItem& item) {
     // A greyed bar item does not open its list.
     EnableMenuItem(menu.bar, PositionOf(item), MF_BYPOSITION | state);
     menu.RedrawBar();
+    // Readers know the bar's items as the children of the window's menu
+    // object, counted from 1.
+    if (menu.window != nullptr) {
+      NotifyWinEvent(EVENT_OBJECT_STATECHANGE, menu.window, OBJID_MENU,
+                     static_cast<LONG>(PositionOf(item)) + 1);
+    }
   } else if (!item.IsSeparator()) {
     EnableMenuItem(item.Parent()->Native().list, native.command, MF_BYCOMMAND | state);
   }

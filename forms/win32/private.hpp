@@ -89,6 +89,8 @@ struct FormImpl {
   }
   void DpiChanged(UINT newDpi, const RECT* suggested);
   void Paint();
+  // Centres the window where the form asks for it, once (form.cpp).
+  void Centre();
   void FirstShown();
   void MenuCommand(UINT id);
   void ListAboutToOpen(HMENU list);
@@ -98,7 +100,7 @@ struct FormImpl {
   UINT dpi = 96;
   GdiFont font;
   bool shown = false;
-  bool centre = true;                  // cleared when the window first shows maximised or minimised
+  bool centred = false;
   std::vector<ControlImpl*> controls;  // in creation order: later ones paint over earlier
 };
 
@@ -120,37 +122,61 @@ struct MenuBarImpl {
   std::map<UINT, TMenuItem*> commands;
 };
 
+// What a screen reader finds in a control.
+struct ReaderTexts {
+  std::wstring window;  // the window's text: what a label shows, a picture's name
+  std::wstring name;    // the accessible name, or a label's text where it has none
+  std::wstring value;   // a label's text where the name is another
+  std::wstring description;
+};
+
 // Every control has a child window of its own for screen readers: it paints
 // nothing and lets the mouse through (the form paints every control), and
-// it holds the control's text, which other programs read with WM_GETTEXT
-// or through its accessible object (a static text, or a picture).
+// it holds the control's text, which other programs read with WM_GETTEXT.
+// Its accessible object (accessible.cpp) is static text or a picture with
+// the control's name, value and description.
 struct ControlImpl {
-  ControlImpl(FormImpl& owner, bool picture);
+  ControlImpl(FormImpl& owner, const TControl& shown, bool isPicture);
   virtual ~ControlImpl();
   ControlImpl(const ControlImpl&) = delete;
   ControlImpl& operator=(const ControlImpl&) = delete;
 
   virtual void Paint(HDC dc) = 0;
-  // The text screen readers find in the control's window.
-  virtual std::wstring ReaderText() const = 0;
-  // The control's window takes the control's place and text again; a
-  // change of text is announced to screen readers (a name-change WinEvent).
+  // The text the control shows: a label's caption, nothing for a picture.
+  virtual std::string ShownText() const = 0;
+  ReaderTexts Reader() const;
+  // The control's window takes the control's place and texts again; each
+  // change is a WinEvent for screen readers (name, value or description
+  // changed), and on an announced label a live-region change as well.
   void UpdateReaderWindow();
   // The form moved to a screen of another resolution.
   virtual void DpiChanged() {}
   void Invalidate() const;
 
   FormImpl& form;
+  const TControl& control;
+  const bool picture;
   RECT bounds{0, 0, 0, 0};
   HWND reader = nullptr;
+  ReaderTexts told;  // what the window and its events last said
+  bool announced = false;
 };
+
+// The control whose window for screen readers this is, while it exists.
+ControlImpl* ReaderControl(HWND reader);
+
+// The label's window is a polite live region from now on: readers that
+// follow live regions say each change of its text (accessible.cpp).
+void MarkLiveRegion(ControlImpl& label);
+// Forgets what MarkLiveRegion said about the window.
+void ClearLiveRegion(ControlImpl& label);
 
 // The class of the controls' windows.
 inline constexpr wchar_t kControlClass[] = L"capcodeControl";
 
 // A control's window for screen readers on the form's window, at no place
 // and without text until the control's are given (accessible.cpp).
-HWND CreateReaderWindow(HWND form, bool picture);
+HWND CreateReaderWindow(HWND form, ControlImpl& control);
 
 // A picture as 32-bit pixels, 0x00RRGGBB, rows top to bottom.
 struct Pixels {

@@ -1,69 +1,19 @@
 #include <windows.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "tests/support/case_name.hpp"
+#include "tests/win32_window/separate_program.hpp"
 #include "tests/win32_window/win32_window_driver.hpp"
-#include "text/utf16.hpp"
 
 namespace capcode::test_support {
 namespace {
 
 CAPCODE_PRINT_ROWS_BY_NAME
-
-// capcode.exe started as a separate process, as the start command asks.
-class Program {
- public:
-  explicit Program(WORD show) {
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    startup.dwFlags = STARTF_USESHOWWINDOW;
-    startup.wShowWindow = show;
-    std::wstring command = L"\"" + text::Widen(CAPCODE_PROGRAM_PATH) + L"\"";
-    started_ = CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                              &startup, &process_) != FALSE;
-    if (started_) {
-      WaitForInputIdle(process_.hProcess, 10000);
-      const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-      while (form_ == nullptr && std::chrono::steady_clock::now() < end) {
-        form_ = FindWindowW(L"capcodeForm", L"Velmaroth /Kemet etc/");
-        Sleep(10);
-      }
-    }
-  }
-  ~Program() {
-    if (started_) {
-      if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT) {
-        TerminateProcess(process_.hProcess, 99);
-        WaitForSingleObject(process_.hProcess, 5000);
-      }
-      CloseHandle(process_.hThread);
-      CloseHandle(process_.hProcess);
-    }
-  }
-  Program(const Program&) = delete;
-  Program& operator=(const Program&) = delete;
-
-  bool Started() const { return started_ && form_ != nullptr; }
-  HWND Form() const { return form_; }
-  // The exit status once the program has ended, waiting a few seconds.
-  DWORD ExitStatus() const {
-    if (WaitForSingleObject(process_.hProcess, 10000) != WAIT_OBJECT_0) {
-      return STILL_ACTIVE;
-    }
-    DWORD status = STILL_ACTIVE;
-    GetExitCodeProcess(process_.hProcess, &status);
-    return status;
-  }
-
- private:
-  bool started_ = false;
-  PROCESS_INFORMATION process_{};
-  HWND form_ = nullptr;
-};
 
 struct ShowCase {
   const char* name;
@@ -108,6 +58,42 @@ TEST(Program, RestoringTheTaskbarButtonShowsTheForm) {
   PostMessageW(program.Form(), WM_CLOSE, 0, 0);
   EXPECT_EQ(program.ExitStatus(), 0U);
 }
+
+// The normal placement is centred whatever the first show: a window that
+// started maximised or minimised comes back to the centre of the virtual
+// screen when restored (a minimised start through its taskbar button).
+class RestoredStart : public ::testing::TestWithParam<ShowCase> {};
+
+TEST_P(RestoredStart, ComesBackToTheCentre) {
+  Program program(GetParam().show);
+  ASSERT_TRUE(program.Started());
+  Pump(std::chrono::milliseconds(300));
+  HWND form = program.Form();
+  if (GetParam().formVisible) {
+    ShowWindow(form, SW_RESTORE);
+  } else {
+    ShowWindow(GetWindow(form, GW_OWNER), SW_RESTORE);
+  }
+  Pump(std::chrono::milliseconds(300));
+  ASSERT_TRUE(IsWindowVisible(form));
+  ASSERT_FALSE(IsZoomed(form));
+  RECT outer;
+  GetWindowRect(form, &outer);
+  const int width = outer.right - outer.left;
+  const int height = outer.bottom - outer.top;
+  EXPECT_EQ(outer.left, std::max(0, (GetSystemMetrics(SM_CXVIRTUALSCREEN) - width) / 2));
+  EXPECT_EQ(outer.top, std::max(0, (GetSystemMetrics(SM_CYVIRTUALSCREEN) - height) / 2));
+  PostMessageW(form, WM_CLOSE, 0, 0);
+  EXPECT_EQ(program.ExitStatus(), 0U);
+}
+
+INSTANTIATE_TEST_SUITE_P(States, RestoredStart,
+                         ::testing::Values(ShowCase{"Maximized", SW_SHOWMAXIMIZED, true, true},
+                                           ShowCase{"Minimized", SW_SHOWMINNOACTIVE, false, false},
+                                           ShowCase{"MinimizedActive", SW_SHOWMINIMIZED, false,
+                                                    false},
+                                           ShowCase{"Normal", SW_SHOWNORMAL, false, true}),
+                         CaseName{});
 
 TEST(Program, AltMKEndsItWithStatusZero) {
   Program program(SW_SHOWNORMAL);
