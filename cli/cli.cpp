@@ -9,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+#include "cli/hints.hpp"
 #include "cli/line_buffer.hpp"
 #include "cli/options.hpp"
 #include "cli/output.hpp"
@@ -145,13 +146,15 @@ struct Item {
   bool Whole() const { return length == text.size(); }
 };
 
-// The item in quotes as a message names it; a word longer than any item is
-// cut, without splitting a UTF-8 character, and its length added.
-std::string Quoted(const Item& item) {
+// The item in quotes as a message names it, with its invisible characters
+// escaped (a code, which is ASCII, with every other character escaped too);
+// a word longer than any item is cut, without splitting a UTF-8 character,
+// and its length added.
+std::string Quoted(const Item& item, text::Shown shown = text::Shown::Readable) {
   if (item.length <= kMaxItemBytes) {
-    return '"' + text::EscapeForTerminal(item.text) + '"';
+    return '"' + text::EscapeForTerminal(item.text, shown) + '"';
   }
-  return '"' + text::EscapeForTerminal(text::CutBetweenCharacters(item.text, kShownBytes)) +
+  return '"' + text::EscapeForTerminal(text::CutBetweenCharacters(item.text, kShownBytes), shown) +
          "...\" (" + std::to_string(item.length) + " bytes)";
 }
 
@@ -248,11 +251,19 @@ class Session {
       ++resultsOnLine_;
       return;
     }
-    std::string message = Quoted(item) + " is not a code: ";
+    std::string message = Quoted(item, text::Shown::AsciiOnly) + " is not a code: ";
+    if (const std::optional<std::string> hint =
+            item.Whole() && !read.fault ? CodeHint(item.text, reading_) : std::nullopt) {
+      Refuse(item, message + *hint, kExitUsage);
+      return;
+    }
     const std::optional<Picofarads> value =
         item.Whole() ? ParseValue(item.text) : std::optional<Picofarads>{};
-    if (value && read.fault == DigitCodeFault::LetterAmongDigits) {
-      // 4.7n, 4n7, 1e-9F: written as a value, not as any marking.
+    if (value && read.fault &&
+        (read.fault == DigitCodeFault::LetterAmongDigits ||
+         item.text.find_first_not_of("0123456789") != std::string_view::npos)) {
+      // 4.7n, 4n7, 47nF, 1e-9F: written as a value, not as any marking (a
+      // number alone, 1044, is told what a digit code is).
       message += "it is written as a value, " + FormatPicofarads(*value, separator_);
     } else if (read.fault) {
       message += FaultText(*read.fault, read.part);
@@ -289,10 +300,11 @@ class Session {
     }
     if (!value) {
       Refuse(item,
-             Quoted(item) +
-                 " is not a value: write a number with an optional unit p, n, u (or "
-                 "\u00b5), m, with or without F, or F alone, for example 4.7n, 4.7 nF, 4n7, "
-                 "4.7e3p or 4700 (picofarads)",
+             Quoted(item) + " is not a value: " +
+                 ValueHint(item.text).value_or(
+                     "write a number with an optional unit p, n, u (or \u00b5), m, "
+                     "with or without F, or F alone, for example 4.7n, 4.7 nF, 4n7, "
+                     "4.7e3p or 4700 (picofarads)"),
              kExitUsage);
       return;
     }

@@ -78,7 +78,8 @@ TEST(Cli, UsesTheGivenSeparator) {
 struct BadCode {
   const char* name;
   std::string argument;
-  std::string shown;  // how the message names it
+  std::string shown;             // how the message names it
+  std::string explanation = {};  // what follows; the general one when empty
 };
 
 class CliBadCode : public ::testing::TestWithParam<BadCode> {};
@@ -88,17 +89,22 @@ TEST_P(CliBadCode, IsReportedOnStderrAndTheOthersStillDecode) {
   const CliRun run = RunCli({"S4", c.argument, "A1"});
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.out, "Érték: 47.00 nF \n\nÉrték: 10.00 pF \n");
-  EXPECT_EQ(run.err, "capcode-cli: \"" + c.shown + "\"" + test_support::kNotACode);
+  EXPECT_EQ(run.err, "capcode-cli: \"" + c.shown + "\"" +
+                         (c.explanation.empty() ? test_support::kNotACode : c.explanation));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Arguments, CliBadCode,
-    ::testing::Values(BadCode{"LowerS", "s4", "s4"}, BadCode{"LetterI", "I3", "I3"},
-                      BadCode{"LetterOnly", "A", "A"}, BadCode{"ThreeCharacters", "A12", "A12"},
+    ::testing::Values(BadCode{"LowerS", "s4", "s4",
+                              " is not a code: no lower-case s code; did you mean S4?\n"},
+                      BadCode{"LetterI", "I3", "I3"}, BadCode{"LetterOnly", "A", "A"},
+                      BadCode{"ThreeCharacters", "A12", "A12"},
                       BadCode{"MakerThenZero", "Z10", "Z10"},
-                      BadCode{"LowercaseMaker", "kA2", "kA2"}, BadCode{"Empty", "", ""},
-                      BadCode{"DigitFirst", "4S", "4S"}, BadCode{"Spaces", " S4", " S4"},
-                      BadCode{"Accented", "É4", "É4"}, BadCode{"NotUtf8", "S\xFF", "S\\xff"},
+                      BadCode{"LowercaseMaker", "kA2", "kA2",
+                              " is not a code: a maker letter is upper-case; did you mean KA2?\n"},
+                      BadCode{"Empty", "", ""}, BadCode{"DigitFirst", "4S", "4S"},
+                      BadCode{"Spaces", " S4", " S4"}, BadCode{"Accented", "É4", "\\u00C94"},
+                      BadCode{"NotUtf8", "S\xFF", "S\\xff"},
                       BadCode{"ControlCharacters", "S\n4\x1b", "S\\x0a4\\x1b"},
                       // Bytes that begin like UTF-8 but are none.
                       BadCode{"Surrogate", "S\xED\xA0\x80", "S\\xed\\xa0\\x80"},
@@ -256,7 +262,7 @@ TEST(CliJson, ItemsCarryTheInputAsGiven) {
             "Érték: 2.50 nF \nÉrték: 47.00 nF \nÉrték: 100.00 pF \n");
   const CliRun json = RunCli({"--json", "a3", "-"}, input);
   EXPECT_EQ(json.status, 2);
-  const std::string notACode = "\"s4\"" + test_support::kNotACode;
+  const std::string notACode = "\"s4\" is not a code: no lower-case s code; did you mean S4?\n";
   EXPECT_EQ(json.err, "capcode-cli: standard input, line 1: " + notACode);
   const std::vector<std::string> objects = Lines(json.out);
   const nlohmann::json expected[] = {

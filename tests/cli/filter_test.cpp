@@ -30,6 +30,7 @@ using test_support::RunCli;
 const std::string kNotAValue =
     " is not a value: write a number with an optional unit p, n, u (or \u00b5), m, with or "
     "without F, or F alone, for example 4.7n, 4.7 nF, 4n7, 4.7e3p or 4700 (picofarads)\n";
+const std::string kLowerS = " is not a code: no lower-case s code; did you mean S4?\n";
 const std::string kS4 = "\u00c9rt\u00e9k: 47.00 nF \n";
 const std::string kA1 = "\u00c9rt\u00e9k: 10.00 pF \n";
 const std::string kA2 = "\u00c9rt\u00e9k: 100.00 pF \n";
@@ -83,11 +84,13 @@ INSTANTIATE_TEST_SUITE_P(
         FilterCase{"ByteOrderMarkAlone", false, "\xEF\xBB\xBF", "", "", 0},
         FilterCase{"ByteOrderMarkThenLineEnd", false, "\xEF\xBB\xBF\nS4", "\n" + kS4, "", 0},
         FilterCase{"ByteOrderMarkLater", false, "S4\n\xEF\xBB\xBFS4", kS4 + "\n",
-                   At(2) + "\"\\uFEFFS4\"" + kNotACode, 2},
+                   At(2) + "\"\\uFEFFS4\" is not a code: it holds \\uFEFF, a byte-order mark; did "
+                           "you mean S4?\n",
+                   2},
         FilterCase{"HalfAByteOrderMark", false, "\xEF\xBBS4\nA1", "\n" + kA1,
                    At(1) + "\"\\xef\\xbbS4\"" + kNotACode, 2},
         FilterCase{"BadItemInTheMiddle", false, "S4\ns4\nA1\n", kS4 + "\n" + kA1,
-                   At(2) + "\"s4\"" + kNotACode, 2},
+                   At(2) + "\"s4\"" + kLowerS, 2},
         // Line ends: CRLF, CRLF, LF, CR; I3 is on line 5.
         FilterCase{"LineNumbersCountEveryLineEnd", false, "S4\r\n\r\n\n  A0 A1\rI3\n",
                    kS4 + "\n\n" + kA1 + "\n",
@@ -95,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "; with --tenths, A0 is 1 pF\n" + At(5) + "\"I3\"" + kNotACode,
                    2},
         FilterCase{"CarriageReturnsAlone", false, "S4\rs4\rS3\rzz\r", kS4 + "\n" + kS3 + "\n",
-                   At(2) + "\"s4\"" + kNotACode + At(4) + "\"zz\"" + kNotACode, 2},
+                   At(2) + "\"s4\"" + kLowerS + At(4) + "\"zz\"" + kNotACode, 2},
         // A line that gives no result gives an empty line, however many
         // words it holds; a line gives a line per result it gives.
         FilterCase{"EmptyCells", false, "S4\n\n\nA1\n", kS4 + "\n\n" + kA1, "", 0},
@@ -108,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "three in all; for a value, use --value\n",
                    2},
         FilterCase{"SeveralResultsOnALine", false, "S4 A1\n\nKA2", kS4 + kA1 + "\n" + kA2, "", 0},
-        FilterCase{"GoodAndBadOnALine", false, "S4 s4\nA1", kS4 + kA1, At(1) + "\"s4\"" + kNotACode,
+        FilterCase{"GoodAndBadOnALine", false, "S4 s4\nA1", kS4 + kA1, At(1) + "\"s4\"" + kLowerS,
                    2},
         FilterCase{"BlanksOnTheLastLine", false, "S4\n \t", kS4 + "\n", "", 0},
         FilterCase{"Empty", false, "", "", "", 0},

@@ -64,7 +64,7 @@ case "$check" in
     same windows.status linux.status
     same windows.out linux.out
     same windows.err linux.err
-    grep -q '^capcode-cli: "É4" is not a code: ' "$work/windows.err" || fail "É4 not reported"
+    grep -q '^capcode-cli: "\\u00C94" is not a code: ' "$work/windows.err" || fail "É4 not reported"
     ;;
   HungarianLocaleGivesAComma)
     # Wine takes the Windows user locale from the environment's locale.
