@@ -55,9 +55,11 @@ constexpr std::string_view kUsage =
     "  --value    for each VALUE, the code that stands for it, a tab, and its\n"
     "             value.  A value is a number with an optional unit: p, n, u (or\n"
     "             \u00b5), m, each with or without F, or F alone; a number alone is in\n"
-    "             picofarads, a comma may stand for the point, and a power of ten\n"
-    "             may follow the number.  4.7n, 4.7 nF, 4n7, 4700p, 4700, 0.0047u\n"
-    "             and 4.7e3p all give S3.\n"
+    "             picofarads, a comma may stand for the point, as may the locale's\n"
+    "             own decimal separator, and a power of ten may follow the number.\n"
+    "             A number such as 22,000 or 4.700 reads as a decimal and as\n"
+    "             thousands alike and is refused; 1,000,000p is thousands.  4.7n,\n"
+    "             4.7 nF, 4n7, 4700p, 4700, 0.0047u and 4.7e3p all give S3.\n"
     "  --digit-code\n"
     "             with --value: the digit code instead (4.7n gives 472, 4.7p gives\n"
     "             4R7, with R below 10 pF)\n"
@@ -159,9 +161,9 @@ std::string Quoted(const Item& item, text::Shown shown = text::Shown::Readable) 
 }
 
 // A value with a minus sign (or the Unicode minus sign) in front.
-bool IsNegative(std::string_view text) {
+bool IsNegative(std::string_view text, const DecimalSeparator& separator) {
   for (const std::string_view minus : {std::string_view("-"), std::string_view("\u2212")}) {
-    if (text.starts_with(minus) && ParseValue(text.substr(minus.size()))) {
+    if (text.starts_with(minus) && ParseValue(text.substr(minus.size()), separator)) {
       return true;
     }
   }
@@ -293,18 +295,23 @@ class Session {
              kExitUsage);
       return;
     }
-    const std::optional<Picofarads> value = ParseValue(item.text);
-    if (!value && IsNegative(item.text)) {
+    const ValueReading written = ReadValue(item.text, separator_);
+    const std::optional<Picofarads>& value = written.value;
+    if (written.ambiguous) {
+      Refuse(item, Quoted(item) + " is ambiguous: " + Readings(*written.ambiguous), kExitUsage);
+      return;
+    }
+    if (!value && IsNegative(item.text, separator_)) {
       Refuse(item, Quoted(item) + " is not a value: a capacitance cannot be negative", kExitUsage);
       return;
     }
     if (!value) {
       Refuse(item,
              Quoted(item) + " is not a value: " +
-                 ValueHint(item.text).value_or(
-                     "write a number with an optional unit p, n, u (or \u00b5), m, "
-                     "with or without F, or F alone, for example 4.7n, 4.7 nF, 4n7, "
-                     "4.7e3p or 4700 (picofarads)"),
+                 ValueHint(item.text, separator_)
+                     .value_or("write a number with an optional unit p, n, u (or \u00b5), m, "
+                               "with or without F, or F alone, for example 4.7n, 4.7 nF, 4n7, "
+                               "4.7e3p or 4700 (picofarads)"),
              kExitUsage);
       return;
     }
@@ -398,7 +405,7 @@ class Session {
           continue;
         }
         settle();
-        if (item.Whole() && IsBareNumber(item.text)) {
+        if (item.Whole() && IsBareNumber(item.text, separator_)) {
           std::copy(item.text.begin(), item.text.end(), number.begin());
           pending = Item{std::string_view(number.data(), item.text.size()), item.length, item.line};
           continue;
@@ -448,6 +455,15 @@ class Session {
   static std::string JsonString(std::string_view text) {
     return nlohmann::json(std::string(text))
         .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  }
+
+  // Both readings of an ambiguous grouping, and how to write each.
+  std::string Readings(const AmbiguousGrouping& ambiguous) const {
+    const std::string_view mark = ambiguous.separator == ',' ? "comma" : "point";
+    return FormatPicofarads(ambiguous.decimal, separator_) + " if the " + std::string(mark) +
+           " is a decimal " + std::string(mark) + " (write " + ambiguous.decimalText + "), " +
+           FormatPicofarads(ambiguous.grouped, separator_) + " if it groups thousands (write " +
+           ambiguous.groupedText + ")";
   }
 
   // An item that gives no result: the message on standard error, and under

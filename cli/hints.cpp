@@ -64,9 +64,9 @@ std::optional<std::string> CodeHint(std::string_view word, CodeReading reading) 
   return CaseHint(word, reading);
 }
 
-std::optional<std::string> ValueHint(std::string_view word) {
+std::optional<std::string> ValueHint(std::string_view word, const DecimalSeparator& separator) {
   if (const std::optional<text::PlainSpelling> plain = text::SpellPlainly(word);
-      plain && ParseValue(plain->text)) {
+      plain && ParseValue(plain->text, separator)) {
     return WhatWasWrong(plain->first) + "; did you mean \"" + plain->text + "\"?";
   }
   return std::nullopt;

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "decoding/code_reading.hpp"
+#include "decoding/decimal_separator.hpp"
 
 namespace capcode::cli {
 
@@ -18,6 +19,6 @@ std::optional<std::string> CodeHint(std::string_view word, CodeReading reading);
 
 // The same for a word that is no value: a look-alike or invisible character
 // in it (it holds \u00A0, a no-break space; did you mean "4.7 nF"?).
-std::optional<std::string> ValueHint(std::string_view word);
+std::optional<std::string> ValueHint(std::string_view word, const DecimalSeparator& separator);
 
 }  // namespace capcode::cli

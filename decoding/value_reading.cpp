@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace capcode {
 namespace {
@@ -115,67 +116,180 @@ std::optional<WrittenExponent> ReadExponent(std::string_view text) {
   return WrittenExponent{negative ? -value : value, at + length};
 }
 
-}  // namespace
+// A number at the start of text: its digits (the groups of a grouped whole
+// part joined) and how many of them follow the decimal separator, how many
+// bytes it takes, whether it has a separator at all, and for an ambiguous
+// grouping where its three digits start.  Nothing when the separators make
+// no number (4.7.1, 1,00,000).
+struct Number {
+  std::array<char, kMaxValueBytes> digits{};
+  std::size_t count = 0;
+  std::size_t fraction = 0;
+  std::size_t length = 0;
+  bool separated = false;
+  std::optional<std::size_t> ambiguousAt;  // in the text
 
-std::optional<Picofarads> ParseValue(std::string_view text) {
+  void Append(std::string_view more) {
+    std::copy(more.begin(), more.end(), digits.begin() + static_cast<std::ptrdiff_t>(count));
+    count += more.size();
+  }
+  std::string_view Digits() const { return {digits.data(), count}; }
+};
+
+// The separator at the start of text: '.', ',' or the local one; its length
+// in bytes, or 0.
+std::size_t SeparatorLength(std::string_view text, const DecimalSeparator& local) {
+  if (!text.empty() && (text[0] == '.' || text[0] == ',')) {
+    return 1;
+  }
+  const std::string& own = local.Text();
+  return own != "." && own != "," && text.starts_with(own) ? own.size() : 0;
+}
+
+std::optional<Number> ScanNumber(std::string_view text, const DecimalSeparator& local) {
   if (text.size() > kMaxValueBytes) {
     return std::nullopt;
   }
+  Number number;
   const std::size_t wholeLength = DigitRun(text, 0);
   const std::string_view whole = text.substr(0, wholeLength);
-  std::string_view rest = text.substr(wholeLength);
-  std::string_view fraction;
+  number.Append(whole);
+  std::size_t at = wholeLength;
+  // Each separator with the digits after it.
+  struct Part {
+    std::string_view separator;
+    std::string_view digits;
+  };
+  std::array<Part, kMaxValueBytes> parts{};
+  std::size_t count = 0;
+  while (count < parts.size()) {
+    const std::size_t length = SeparatorLength(text.substr(at), local);
+    if (length == 0) {
+      break;
+    }
+    const std::size_t digits = DigitRun(text, at + length);
+    parts[count++] = {text.substr(at, length), text.substr(at + length, digits)};
+    at += length + digits;
+  }
+  number.length = at;
+  number.separated = count > 0;
+  if (count == 0) {
+    return number;
+  }
+  const auto isGroup = [](const Part& part, std::string_view separator) {
+    return part.separator == separator && part.digits.size() == 3;
+  };
+  const bool groupable = !whole.empty() && whole.size() <= 3 && whole[0] != '0' &&
+                         (parts[0].separator == "." || parts[0].separator == ",");
+  if (count == 1) {
+    if (groupable && isGroup(parts[0], parts[0].separator)) {
+      number.ambiguousAt = wholeLength + 1;
+    }
+    number.Append(parts[0].digits);
+    number.fraction = parts[0].digits.size();
+    return number;
+  }
+  // More than one separator: each groups thousands, all the same, each
+  // before three digits.  A grouped number has no decimals (4,700.5 is no
+  // value, as a slip of either mark would read otherwise).
+  if (!groupable) {
+    return std::nullopt;
+  }
+  for (std::size_t k = 0; k < count; ++k) {
+    if (!isGroup(parts[k], parts[0].separator)) {
+      return std::nullopt;
+    }
+    number.Append(parts[k].digits);
+  }
+  return number;
+}
+
+// The three digits of an ambiguous grouping as decimals: without their
+// trailing zeros, and with a fourth digit when they have none.
+std::string DecimalSpelling(std::string_view whole, char separator, std::string_view three,
+                            std::string_view rest) {
+  const std::size_t last = three.find_last_not_of('0');
+  std::string text(whole);
+  if (last == std::string_view::npos) {
+    return text.append(rest);
+  }
+  text.push_back(separator);
+  text.append(three.substr(0, last + 1));
+  if (last == 2) {
+    text.push_back('0');
+  }
+  return text.append(rest);
+}
+
+}  // namespace
+
+ValueReading ReadValue(std::string_view text, const DecimalSeparator& local) {
+  if (text.size() > kMaxValueBytes) {
+    return {};
+  }
+  const std::optional<Number> number = ScanNumber(text, local);
+  if (!number) {
+    return {};
+  }
+  std::string_view rest = text.substr(number->length);
+  std::size_t fraction = number->fraction;
+  std::array<char, kMaxValueBytes> digits = number->digits;
+  std::size_t count = number->count;
   int exponent = 0;
 
-  const bool pointed = !rest.empty() && (rest[0] == '.' || rest[0] == ',');
-  if (pointed) {
-    fraction = rest.substr(1, DigitRun(rest, 1));
-    rest.remove_prefix(1 + fraction.size());
-  }
   const std::optional<WrittenExponent> written = ReadExponent(rest);
   if (written) {
     rest.remove_prefix(written->length);
   }
-  if (pointed || written) {
+  if (number->separated || written) {
     if (!TrailingUnit(rest, exponent)) {
-      return std::nullopt;
+      return {};
     }
     exponent += written ? written->value : 0;
   } else if (const std::optional<Prefix> prefix = ReadPrefix(rest)) {
     // The unit letter as the decimal point: 4n7, n47, or a unit right
     // after a whole number: 4n, 4nF.
-    fraction = rest.substr(prefix->length, DigitRun(rest, prefix->length));
-    rest.remove_prefix(prefix->length + fraction.size());
+    const std::string_view after = rest.substr(prefix->length, DigitRun(rest, prefix->length));
+    rest.remove_prefix(prefix->length + after.size());
     if (!rest.empty() && rest != "F" && rest != "f") {
-      return std::nullopt;
+      return {};
     }
+    std::copy(after.begin(), after.end(), digits.begin() + static_cast<std::ptrdiff_t>(count));
+    count += after.size();
+    fraction = after.size();
     exponent = prefix->exponent;
   } else if (!TrailingUnit(rest, exponent)) {
-    return std::nullopt;
+    return {};
   }
-  if (whole.empty() && fraction.empty()) {
-    return std::nullopt;
+  if (count == 0) {
+    return {};
   }
-
-  std::array<char, kMaxValueBytes> digits{};
-  std::copy(whole.begin(), whole.end(), digits.begin());
-  std::copy(fraction.begin(), fraction.end(),
-            digits.begin() + static_cast<std::ptrdiff_t>(whole.size()));
-  return Picofarads(std::string_view(digits.data(), whole.size() + fraction.size()),
-                    exponent - static_cast<int>(fraction.size()));
+  const Picofarads value(std::string_view(digits.data(), count),
+                         exponent - static_cast<int>(fraction));
+  if (!number->ambiguousAt) {
+    return {value, std::nullopt};
+  }
+  const std::size_t at = *number->ambiguousAt;
+  const std::string_view whole = text.substr(0, at - 1);
+  const std::string_view three = text.substr(at, 3);
+  const std::string_view after = text.substr(at + 3);
+  AmbiguousGrouping ambiguous{text[at - 1], value,
+                              Picofarads(std::string_view(digits.data(), count), exponent),
+                              DecimalSpelling(whole, text[at - 1], three, after),
+                              std::string(whole).append(three).append(after)};
+  return {std::nullopt, std::move(ambiguous)};
 }
 
-bool IsBareNumber(std::string_view word) {
-  const std::size_t wholeLength = DigitRun(word, 0);
-  std::size_t length = wholeLength;
-  std::size_t fractionLength = 0;
-  if (length < word.size() && (word[length] == '.' || word[length] == ',')) {
-    fractionLength = DigitRun(word, length + 1);
-    length += 1 + fractionLength;
-  }
-  if (wholeLength + fractionLength == 0) {
+std::optional<Picofarads> ParseValue(std::string_view text, const DecimalSeparator& local) {
+  return ReadValue(text, local).value;
+}
+
+bool IsBareNumber(std::string_view word, const DecimalSeparator& local) {
+  const std::optional<Number> number = ScanNumber(word, local);
+  if (!number || number->count == 0) {
     return false;
   }
+  std::size_t length = number->length;
   if (const std::optional<WrittenExponent> written = ReadExponent(word.substr(length))) {
     length += written->length;
   }

@@ -46,7 +46,7 @@ TEST(Cli, ValuePrintsTheMarkingATabAndItsLine) {
 
 TEST(Cli, ValueWithoutAMarkingNamesTheNearestOnes) {
   const CliRun run =
-      RunCli({"--value", "4.75n", "4n7", "3 pF", "12 mF", "4,700"}, "", DecimalSeparator(","));
+      RunCli({"--value", "4.75n", "4n7", "3 pF", "12 mF", "4,70"}, "", DecimalSeparator(","));
   EXPECT_EQ(run.status, 3);
   EXPECT_EQ(run.out, "\nS3\tÉrték: 4,70 nF \n\n\n\n");
   EXPECT_EQ(run.err,
@@ -55,7 +55,7 @@ TEST(Cli, ValueWithoutAMarkingNamesTheNearestOnes) {
             "capcode-cli: no code stands for \"3 pF\": the smallest code is A1 (10 pF); with "
             "--tenths, M0 stands for it; its digit code is 3R0 (--digit-code)\n"
             "capcode-cli: no code stands for \"12 mF\": the largest code is Z9 (9,1 mF)\n"
-            "capcode-cli: no code stands for \"4,700\" (4,7 pF): the smallest code is A1 "
+            "capcode-cli: no code stands for \"4,70\" (4,7 pF): the smallest code is A1 "
             "(10 pF); with --tenths, S0 stands for it; its digit code is 4R7 (--digit-code)\n");
 }
 

@@ -94,6 +94,20 @@ TEST(CliProgram, HungarianLocaleGivesACommaEndToEnd) {
   EXPECT_NE(run.err.find("\"s4\" is not a code"), std::string::npos);
 }
 
+// Under a locale whose decimal separator is neither a point nor a comma
+// (ps_AF: U+066B), made for the test in a folder of its own: the value that
+// capcode-cli writes, fed back to --value, finds its code.
+TEST(CliProgram, OwnDecimalSeparatorReadsBack) {
+  const CliRun run = Shell(
+      "d=$(mktemp -d) && localedef -i ps_AF -f UTF-8 \"$d/ps_AF.UTF-8\" >/dev/null 2>&1; "
+      "[ -d \"$d/ps_AF.UTF-8\" ] || { rm -rf \"$d\"; exit 9; }; "
+      "export LOCPATH=\"$d\" LC_ALL=ps_AF.UTF-8; v=$(\"$0\" S3 | sed 's/^[^:]*: //; s/ *$//'); "
+      "echo \"$v\"; \"$0\" --value \"$v\"; s=$?; rm -rf \"$d\"; exit $s");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "4\u066b70 nF\nS3\t\u00c9rt\u00e9k: 4\u066b70 nF \n");
+  EXPECT_EQ(run.err, "");
+}
+
 TEST(CliProgram, CLocaleAllAndAFailedWrite) {
   const CliRun all = RunCliProgram(CAPCODE_CLI_PATH, {"--all"}, {{"LC_ALL", "C"}});
   EXPECT_EQ(all.status, 0);

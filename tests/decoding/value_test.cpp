@@ -58,7 +58,19 @@ INSTANTIATE_TEST_SUITE_P(
         GoodValue{"ExponentPlus", "4.7e+3", "S3"}, GoodValue{"ExponentBlankUnit", "1e-9 F", "A3"},
         GoodValue{"ExponentComma", "4,7e3p", "S3"}, GoodValue{"ExponentZero", "47e0n", "S4"},
         GoodValue{"ExponentLeadingZeros", "9.1e-003F", "Z9"},
-        GoodValue{"ExponentMicro", "4.7e-1\u00b5F", "S5"}),
+        GoodValue{"ExponentMicro", "4.7e-1\u00b5F", "S5"},
+        // Grouped more than once: thousands.  1,000,000 pF is 1 uF, 4,700,000
+        // pF 4.7 uF, 10^9 pF 1 mF.
+        GoodValue{"GroupedByCommas", "1,000,000p", "A6"},
+        GoodValue{"GroupedByPoints", "4.700.000", "S6"},
+        GoodValue{"GroupedThreeTimes", "1.000.000.000", "A9"},
+        GoodValue{"GroupedWithAUnitApart", "4,700,000 pF", "S6"},
+        // One separator that cannot group: a decimal, as before.
+        GoodValue{"DecimalCommaBelowOne", "0,047u", "S4"},
+        GoodValue{"DecimalCommaOneDigit", "4,7n", "S3"}, GoodValue{"FourDecimals", "22,0000", "J1"},
+        GoodValue{"FourWholeDigits", "4700,000", "S3"},
+        GoodValue{"WholePartWithALeadingZero", "022,000", "J1"},
+        GoodValue{"NoWholePartThreeDecimals", ",047u", "S4"}),
     test_support::CaseName{});
 
 struct BadValue {
@@ -89,8 +101,71 @@ INSTANTIATE_TEST_SUITE_P(
         BadValue{"DoubleF", "4.7pFF"}, BadValue{"Words", "abc"}, BadValue{"Trailing", "4.7 nF x"},
         BadValue{"Tab", "4.7\tnF"}, BadValue{"Latin1Micro", std::string("4.7\xb5") + 'F'},
         BadValue{"ThousandsAndDecimal", "4,700.5"}, BadValue{"Code", "S4"},
+        BadValue{"GroupsOfTwo", "1,00,000"}, BadValue{"GroupOfFour", "1,0000,000"},
+        BadValue{"ShortLastGroup", "1,000,00"}, BadValue{"MixedGroupMarks", "1,000.000"},
+        BadValue{"GroupedFromZero", "0,000,000"}, BadValue{"GroupedFromFourDigits", "1000,000,000"},
+        BadValue{"GroupedThenDecimals", "1.000.000,5"},
         BadValue{"TooLong", std::string(60, '0') + "4700p"}),
     test_support::CaseName{});
+
+// One separator between a whole part of one to three digits, not starting
+// with 0, and three digits: both readings, and how to write each.
+struct Ambiguous {
+  const char* name;
+  std::string text;
+  const char* decimal;  // in pF, worked out by hand
+  const char* grouped;
+  const char* decimalText;
+  const char* groupedText;
+};
+
+class AmbiguousGroupingValue : public ::testing::TestWithParam<Ambiguous> {};
+
+TEST_P(AmbiguousGroupingValue, IsReadAsNeither) {
+  const Ambiguous& c = GetParam();
+  const ValueReading reading = ReadValue(c.text);
+  EXPECT_FALSE(reading.value);
+  EXPECT_FALSE(ParseValue(c.text));
+  ASSERT_TRUE(reading.ambiguous);
+  EXPECT_EQ(reading.ambiguous->separator, c.text[c.text.find_first_of(".,")]);
+  EXPECT_EQ(reading.ambiguous->decimal, *ParseValue(c.decimal));
+  EXPECT_EQ(reading.ambiguous->grouped, *ParseValue(c.grouped));
+  EXPECT_EQ(reading.ambiguous->decimalText, c.decimalText);
+  EXPECT_EQ(reading.ambiguous->groupedText, c.groupedText);
+  // Each way of writing it reads as meant.
+  EXPECT_EQ(ParseValue(c.decimalText), ParseValue(c.decimal));
+  EXPECT_EQ(ParseValue(c.groupedText), ParseValue(c.grouped));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Written, AmbiguousGroupingValue,
+    ::testing::Values(Ambiguous{"ThousandsComma", "22,000pF", "22", "22000", "22pF", "22000pF"},
+                      Ambiguous{"TenThousand", "10,000p", "10", "10000", "10p", "10000p"},
+                      Ambiguous{"HundredThousand", "100,000", "100", "100000", "100", "100000"},
+                      Ambiguous{"ThousandsPoint", "22.000 pF", "22", "22000", "22 pF", "22000 pF"},
+                      Ambiguous{"PointBeforeSevenHundred", "4.700", "4.7", "4700", "4.7", "4700"},
+                      Ambiguous{"WithAUnitLetter", "1,000u", "1000000", "1000000000", "1u",
+                                "1000u"},
+                      Ambiguous{"NoZeroToDrop", "1,234", "1.2340", "1234", "1,2340", "1234"},
+                      Ambiguous{"OneZeroToDrop", "1.250n", "1250", "1250000", "1.25n", "1250n"}),
+    test_support::CaseName{});
+
+// A decimal separator of the user's own that is neither a point nor a comma,
+// as the Arabic one (U+066B) of ps_AF, is a decimal point too.
+TEST(LocalSeparator, IsReadAsADecimalPoint) {
+  const DecimalSeparator arabic("٫");
+  EXPECT_EQ(MarkingOf("4.7n"), "S3");
+  EXPECT_EQ(ParseValue("4٫7n", arabic), ParseValue("4.7n"));
+  EXPECT_EQ(ParseValue("47٫00 nF", arabic), ParseValue("47 nF"));
+  EXPECT_EQ(ParseValue("4٫700", arabic), ParseValue("4.7"));  // no grouping with it
+  EXPECT_EQ(ParseValue("4,7n", arabic), ParseValue("4.7n"));
+  EXPECT_FALSE(ParseValue("4٫7n"));
+  EXPECT_FALSE(ParseValue("4٫7٫1n", arabic));
+  EXPECT_TRUE(IsBareNumber("4٫7", arabic));
+  EXPECT_FALSE(IsBareNumber("4٫7"));
+  // A point or a comma of the user's own is no other character.
+  EXPECT_FALSE(ReadValue("22,000", DecimalSeparator(",")).value);
+}
 
 struct Missing {
   const char* name;
@@ -130,10 +205,12 @@ INSTANTIATE_TEST_SUITE_P(
     test_support::CaseName{});
 
 TEST(ValueWords, BareNumbersAndUnitsAlone) {
-  for (const char* word : {"4.7", "4,7", "4700", ".5", "5.", "0", "1e-9", "4.7E+3"}) {
+  for (const char* word :
+       {"4.7", "4,7", "4700", ".5", "5.", "0", "1e-9", "4.7E+3", "1,000,000", "22,000"}) {
     EXPECT_TRUE(IsBareNumber(word)) << word;
   }
-  for (const char* word : {"", ".", "4.7n", "4n7", "4.7.1", "-4", "nF", "1e", "e3", "1e3n"}) {
+  for (const char* word :
+       {"", ".", "4.7n", "4n7", "4.7.1", "-4", "nF", "1e", "e3", "1e3n", "1,00,000", "4,700.5"}) {
     EXPECT_FALSE(IsBareNumber(word)) << word;
   }
   for (const char* word : {"n", "nF", "pF", "uF", "\u00b5F", "mF", "F", "nf"}) {

@@ -371,31 +371,64 @@ std::optional<Reading> ReadValue(const std::string& text) {
       "([0-9]*)(?:[.,]([0-9]*))?(?:[eE]([-+]?)([0-9]+))?( *)"
       "(?:((?:p|P|n|N|u|U|\xC2\xB5|\xCE\xBC|m))[Ff]?|(F))?");
   static const std::regex lettered("([0-9]*)(p|P|n|N|u|U|\xC2\xB5|\xCE\xBC|m)([0-9]*)[Ff]?");
+  // Grouped at least twice by the same mark: thousands, no decimals.
+  static const std::regex grouped(
+      "([1-9][0-9]{0,2}(?:([.,])[0-9]{3})(?:\\2[0-9]{3})+)(?:[eE]([-+]?)([0-9]+))?( *)"
+      "(?:((?:p|P|n|N|u|U|\xC2\xB5|\xCE\xBC|m))[Ff]?|(F))?");
+  // One mark between one to three digits (not starting with 0) and three:
+  // ambiguous, no value.
+  static const std::regex ambiguous("[1-9][0-9]{0,2}[.,][0-9]{3}(?:[^0-9].*)?");
   if (text.size() > capcode::kMaxValueBytes) {
     return std::nullopt;
   }
   std::smatch match;
   std::string whole;
   std::string fraction;
-  int power = 0;
-  if (std::regex_match(text, match, pointed)) {
-    if (match[5].length() > 0 && !match[6].matched && !match[7].matched) {
-      return std::nullopt;  // blanks with no unit after them
-    }
-    whole = match[1];
-    fraction = match[2];
-    power = UnitPower(match[7].matched ? std::string("F") : std::string(match[6]));
-    if (match[4].matched) {
-      const std::optional<int> exponent = WrittenExponent(match[4]);
+  int exponent = 0;
+  // The unit and the power of ten of a match of pointed or grouped.
+  const auto power = [&](const std::smatch& m) -> std::optional<int> {
+    int unit = UnitPower(m[7].matched ? std::string("F") : std::string(m[6]));
+    if (m[4].matched) {
+      const std::optional<int> exponent = WrittenExponent(m[4]);
       if (!exponent) {
         return std::nullopt;
       }
-      power += match[3] == "-" ? -*exponent : *exponent;
+      unit += m[3] == "-" ? -*exponent : *exponent;
     }
+    return unit;
+  };
+  if (std::regex_match(text, match, grouped)) {
+    if (match[5].length() > 0 && !match[6].matched && !match[7].matched) {
+      return std::nullopt;
+    }
+    for (const char c : std::string(match[1])) {
+      if (c >= '0' && c <= '9') {
+        whole.push_back(c);
+      }
+    }
+    const std::optional<int> written = power(match);
+    if (!written) {
+      return std::nullopt;
+    }
+    exponent = *written;
+  } else if (std::regex_match(text, match, pointed)) {
+    if (match[5].length() > 0 && !match[6].matched && !match[7].matched) {
+      return std::nullopt;  // blanks with no unit after them
+    }
+    if (std::regex_match(text, ambiguous)) {
+      return std::nullopt;
+    }
+    whole = match[1];
+    fraction = match[2];
+    const std::optional<int> written = power(match);
+    if (!written) {
+      return std::nullopt;
+    }
+    exponent = *written;
   } else if (std::regex_match(text, match, lettered)) {
     whole = match[1];
     fraction = match[3];
-    power = UnitPower(match[2]);
+    exponent = UnitPower(match[2]);
   } else {
     return std::nullopt;
   }
@@ -404,7 +437,7 @@ std::optional<Reading> ReadValue(const std::string& text) {
   }
   Reading reading;
   reading.digits = whole + fraction;
-  reading.exponent = power - static_cast<int>(fraction.size());
+  reading.exponent = exponent - static_cast<int>(fraction.size());
   const std::size_t first = reading.digits.find_first_not_of('0');
   if (first == std::string::npos) {
     reading.digits.clear();
@@ -599,10 +632,12 @@ void CheckCodeList(const std::string& input) {
 // Both only for words short enough to be an item (and for the regular
 // expressions, which recurse on every character).
 bool IsBare(const std::string& word) {
-  static const std::regex bare("(?:[0-9]+(?:[.,][0-9]*)?|[.,][0-9]+)(?:[eE][-+]?([0-9]+))?");
+  static const std::regex bare(
+      "(?:[0-9]+(?:[.,][0-9]*)?|[.,][0-9]+|[1-9][0-9]{0,2}(?:([.,])[0-9]{3})(?:\\1[0-9]{3})+)"
+      "(?:[eE][-+]?([0-9]+))?");
   std::smatch match;
   return word.size() <= capcode::cli::kMaxItemBytes && std::regex_match(word, match, bare) &&
-         (!match[1].matched || WrittenExponent(match[1]).has_value());
+         (!match[2].matched || WrittenExponent(match[2]).has_value());
 }
 
 bool IsUnitWord(const std::string& word) {
