@@ -34,6 +34,7 @@ class ResourcePicture {
     sharp_.reset();
   }
   bool Empty() const { return resource_.empty(); }
+  const std::string& Resource() const { return resource_; }
 
   // The picture for a screen finer than the layout (more device pixels than
   // layout pixels) or not: on a finer one the sharp version where the

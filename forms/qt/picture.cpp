@@ -1,10 +1,15 @@
+#include <QByteArray>
+#include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <optional>
+#include <string>
 
 #include "forms/qt/private.hpp"
 
@@ -53,13 +58,21 @@ namespace {
 
 // A picture from the program's Qt resources; pictures at twice the
 // resolution say so, so that they are drawn at half their pixel size.
-std::optional<QImage> DecodeResource(const std::string& name, int pixelsPerLayoutPixel) {
+// Where one is stored but does not decode, why says why.
+std::optional<QImage> DecodeResource(const std::string& name, int pixelsPerLayoutPixel,
+                                     std::string& why) {
   const QString path = QStringLiteral(":/") + ToQString(name);
   if (!QFile::exists(path)) {
     return std::nullopt;
   }
-  QImage picture = QImageReader(path).read();
+  QImageReader reader(path);
+  QImage picture = reader.read();
   if (picture.isNull()) {
+    // Qt decodes most formats through plugins, which may not be installed.
+    const QByteArray suffix = QFileInfo(path).suffix().toLower().toUtf8();
+    why = QImageReader::supportedImageFormats().contains(suffix)
+              ? FromQString(reader.errorString())
+              : "Qt has no image-format plugin for " + suffix.toStdString() + " pictures here";
     return std::nullopt;
   }
   picture.setDevicePixelRatio(pixelsPerLayoutPixel);
@@ -69,7 +82,21 @@ std::optional<QImage> DecodeResource(const std::string& name, int pixelsPerLayou
 }  // namespace
 
 const QImage* ImageSurface::Picture(double ratio) {
-  const auto chosen = picture_.For(ratio > 1, DecodeResource);
+  std::string why;
+  const auto chosen =
+      picture_.For(ratio > 1, [&why](const std::string& name, int pixelsPerLayoutPixel) {
+        return DecodeResource(name, pixelsPerLayoutPixel, why);
+      });
+  if (chosen.picture == nullptr) {
+    // Said once: the window works on without the picture.
+    if (!why.empty()) {
+      std::fprintf(stderr, "%s: cannot show the picture %s: %s\n",
+                   FromQString(QCoreApplication::applicationName()).c_str(),
+                   picture_.Resource().c_str(), why.c_str());
+      std::fflush(stderr);
+    }
+    return nullptr;
+  }
   if (!chosen.sharp || ratio == chosen.picture->devicePixelRatio()) {
     return chosen.picture;
   }

@@ -1,10 +1,18 @@
 // The built program in a real window on an X server of the test's own,
 // with and without a window manager.
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -64,10 +72,11 @@ class Desktop {
            (manager_ == nullptr || x_->WaitForWindowManager(10s));
   }
 
-  // Starts the program and finds its window; 0 when none appeared.
-  XID Start() {
-    program_ = std::make_unique<test_support::ChildProcess>(
-        CAPCODE_PROGRAM_PATH, std::vector<std::string>{}, environment_);
+  // Starts the program (or another build of it) and finds its window; 0
+  // when none appeared.
+  XID Start(const std::string& program = CAPCODE_PROGRAM_PATH,
+            const std::vector<std::string>& arguments = {}) {
+    program_ = std::make_unique<test_support::ChildProcess>(program, arguments, environment_);
     const ProcessResult found =
         Xdotool({"search", "--sync", "--onlyvisible", "--name", "^Velmaroth /Kemet etc/$"}, 15s);
     if (found.exitStatus != 0) {
@@ -90,6 +99,10 @@ class Desktop {
     return Xdotool(arguments).exitStatus == 0;
   }
 
+  // Sets (or, with nothing, removes) a variable of the program's environment.
+  void Set(const std::string& name, std::optional<std::string> value) {
+    environment_.emplace_back(name, std::move(value));
+  }
   const test_support::Environment& Environment() const { return environment_; }
   test_support::XDisplay& X() { return *x_; }
   test_support::ChildProcess& Program() { return *program_; }
@@ -311,6 +324,190 @@ TEST(RealWindow, UnreachableDisplayIsNamed) {
                                        {{"DISPLAY", ":4711"}, {"QT_QPA_PLATFORM", std::nullopt}});
   EXPECT_EQ(run.exitStatus, 1);
   EXPECT_EQ(run.err, "capcode: cannot open the window: could not connect to display :4711\n");
+}
+
+namespace fs = std::filesystem;
+
+// A folder of the test's own, removed with the object.
+class TemporaryFolder {
+ public:
+  explicit TemporaryFolder(const std::string& name)
+      : path_(fs::temp_directory_path() /
+              (name + "-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+    fs::remove_all(path_);
+    fs::create_directories(path_);
+    fs::permissions(path_, fs::perms::owner_all, fs::perm_options::replace);
+  }
+  ~TemporaryFolder() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+  }
+  TemporaryFolder(const TemporaryFolder&) = delete;
+  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+  const fs::path& Path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+// Where Qt's platform plugins are installed, and its X11 one.
+const fs::path kPlatformPlugins = fs::path(CAPCODE_QT_PLUGINS) / "platforms";
+const fs::path kX11Plugin = kPlatformPlugins / "libqxcb.so";
+
+// A copy of the program whose Qt finds no plugins but its X11 platform, as
+// on a system without Qt's other plugin packages: a qt.conf beside the
+// program names a plugin folder that holds only that one.
+class ProgramWithOnlyTheX11Plugin {
+ public:
+  ProgramWithOnlyTheX11Plugin() : folder_("capcode-plugins") {
+    fs::create_directories(folder_.Path() / "plugins" / "platforms");
+    fs::create_symlink(kX11Plugin,
+                       folder_.Path() / "plugins" / "platforms" / kX11Plugin.filename());
+    fs::copy_file(CAPCODE_PROGRAM_PATH, Program());
+    std::ofstream(folder_.Path() / "qt.conf")
+        << "[Paths]\nPlugins = " << (folder_.Path() / "plugins").string() << "\n";
+  }
+  // Named like the program, which is what it calls itself in messages.
+  fs::path Program() const { return folder_.Path() / "capcode"; }
+  const fs::path& Folder() const { return folder_.Path(); }
+
+ private:
+  TemporaryFolder folder_;
+};
+
+// A Wayland socket that no compositor listens on any more.
+void MakeDeadSocket(const fs::path& path) {
+  const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(socket, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+  ASSERT_EQ(::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  ::close(socket);
+  ASSERT_TRUE(fs::is_socket(path));
+}
+
+std::string NoWaylandPlugin() {
+  return "WAYLAND_DISPLAY=wayland-dead cannot be used: Qt's Wayland platform plugin is not "
+         "installed (Debian package qt6-wayland)";
+}
+
+// A dead Wayland socket and no X display: the message says what was tried,
+// not the toolkit's first warning.
+TEST(RealWindow, DeadWaylandSocketWithoutXIsNamed) {
+  TemporaryFolder runtime("capcode-runtime");
+  MakeDeadSocket(runtime.Path() / "wayland-dead");
+  const test_support::Environment environment = {{"DISPLAY", std::nullopt},
+                                                 {"WAYLAND_DISPLAY", "wayland-dead"},
+                                                 {"XDG_RUNTIME_DIR", runtime.Path().string()},
+                                                 {"QT_QPA_PLATFORM", std::nullopt}};
+  const bool waylandInstalled = fs::exists(kPlatformPlugins / "libqwayland-generic.so");
+  const ProcessResult installed = RunProcess(CAPCODE_PROGRAM_PATH, {}, environment);
+  EXPECT_EQ(installed.exitStatus, 1);
+  EXPECT_EQ(installed.err,
+            "capcode: cannot open the window: DISPLAY is not set, and " +
+                (waylandInstalled
+                     ? std::string("the Wayland display wayland-dead (WAYLAND_DISPLAY) cannot be "
+                                   "reached")
+                     : NoWaylandPlugin()) +
+                "\n");
+
+  ProgramWithOnlyTheX11Plugin bare;
+  const ProcessResult missing = RunProcess(bare.Program().string(), {}, environment);
+  EXPECT_EQ(missing.exitStatus, 1);
+  EXPECT_EQ(missing.err,
+            "capcode: cannot open the window: DISPLAY is not set, and " + NoWaylandPlugin() + "\n");
+}
+
+// Without Qt's JPEG plugin the chart cannot be decoded: one line says so,
+// and the window works on, blank where the chart would be.
+TEST(RealWindow, ChartWithoutItsDecoderIsOneLineAndTheWindowWorks) {
+  ProgramWithOnlyTheX11Plugin bare;
+  const fs::path errors = bare.Folder() / "errors.txt";
+  Desktop desktop;
+  ASSERT_TRUE(desktop.Ready()) << "Xvfb did not start";
+  // Its standard error into a file, through the shell.
+  const XID window = desktop.Start(
+      "/bin/sh", {"-c", "exec \"$0\" 2>\"$1\"", bare.Program().string(), errors.string()});
+  ASSERT_NE(window, 0U);
+  const int bar = desktop.X().OuterGeometry(window).height - kClientHeight;
+  ASSERT_TRUE(SettledPicture(desktop.X(), window, {24, bar + 104, 300, 300}));
+  ASSERT_EQ(desktop.Xdotool({"windowfocus", "--sync", std::to_string(window)}).exitStatus, 0);
+  EXPECT_TRUE(desktop.Keys("alt+m k"));
+  EXPECT_EQ(desktop.Program().WaitForExit(5s), 0);
+  std::ifstream in(errors);
+  std::stringstream said;
+  said << in.rdbuf();
+  EXPECT_EQ(said.str(),
+            "capcode: cannot show the picture chart.jpg: Qt has no image-format plugin for jpg "
+            "pictures here\n");
+}
+
+// A Wayland compositor of the test's own (weston, headless) beside the X
+// server, both named in the environment as on a Wayland desktop with
+// XWayland.
+class WaylandBesideX {
+ public:
+  WaylandBesideX() : runtime_("capcode-wayland") {
+    compositor_ = std::make_unique<test_support::ChildProcess>(
+        "/usr/bin/weston",
+        std::vector<std::string>{"--backend=headless-backend.so", "--socket=wayland-capcode",
+                                 "--idle-time=0", "--no-config"},
+        test_support::Environment{{"XDG_RUNTIME_DIR", runtime_.Path().string()},
+                                  {"DISPLAY", std::nullopt},
+                                  {"WAYLAND_DISPLAY", std::nullopt}},
+        test_support::Streams{.discardErrors = true});
+    const auto deadline = std::chrono::steady_clock::now() + 15s;
+    while (!fs::is_socket(runtime_.Path() / "wayland-capcode") &&
+           std::chrono::steady_clock::now() < deadline && compositor_->Running()) {
+      std::this_thread::sleep_for(50ms);
+    }
+  }
+  bool Ready() const { return fs::is_socket(runtime_.Path() / "wayland-capcode"); }
+  void Name(Desktop& desktop) const {
+    desktop.Set("WAYLAND_DISPLAY", "wayland-capcode");
+    desktop.Set("XDG_RUNTIME_DIR", runtime_.Path().string());
+  }
+
+ private:
+  TemporaryFolder runtime_;
+  std::unique_ptr<test_support::ChildProcess> compositor_;
+};
+
+// With both displays named and no platform chosen, the window opens on X
+// (where Wayland lets no program place its window), centred.
+TEST(RealWindow, WithWaylandBesideXTheWindowOpensOnXCentred) {
+  Desktop desktop;
+  ASSERT_TRUE(desktop.Ready()) << "Xvfb did not start";
+  WaylandBesideX wayland;
+  ASSERT_TRUE(wayland.Ready()) << "weston did not start";
+  wayland.Name(desktop);
+  const XID window = desktop.Start();
+  ASSERT_NE(window, 0U) << "no window on the X display";
+  const XRect outer = desktop.X().OuterGeometry(window);
+  EXPECT_EQ(outer.width, kClientWidth);
+  EXPECT_EQ(outer.x, (1024 - outer.width) / 2);
+  EXPECT_EQ(outer.y, (768 - outer.height) / 2);
+  ASSERT_EQ(desktop.Xdotool({"windowfocus", "--sync", std::to_string(window)}).exitStatus, 0);
+  EXPECT_TRUE(desktop.Keys("alt+m k"));
+  EXPECT_EQ(desktop.Program().WaitForExit(5s), 0);
+}
+
+// A user who asks for Wayland gets it: the program runs, and nothing of it
+// is on the X display.
+TEST(RealWindow, QtPlatformWaylandIsTheUsersChoice) {
+  Desktop desktop;
+  ASSERT_TRUE(desktop.Ready()) << "Xvfb did not start";
+  WaylandBesideX wayland;
+  ASSERT_TRUE(wayland.Ready()) << "weston did not start";
+  wayland.Name(desktop);
+  desktop.Set("QT_QPA_PLATFORM", "wayland");
+  test_support::ChildProcess program(CAPCODE_PROGRAM_PATH, {}, desktop.Environment());
+  EXPECT_EQ(program.WaitForExit(3s), std::nullopt) << "it did not stay open on Wayland";
+  EXPECT_TRUE(program.Running());
+  EXPECT_NE(desktop.Xdotool({"search", "--name", "^Velmaroth /Kemet etc/$"}).exitStatus, 0)
+      << "its window is on the X display";
 }
 
 }  // namespace
