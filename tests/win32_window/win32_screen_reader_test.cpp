@@ -74,34 +74,37 @@ class Listener {
   HWINEVENTHOOK hook_;
 };
 
+struct ControlSearch {
+  HWND form;
+  POINT at;
+  HWND found = nullptr;
+};
+
+// A named function, not a lambda: 32-bit Windows calls it with the stdcall
+// convention, which a lambda's function pointer does not have.
+BOOL CALLBACK MatchControlWindow(HWND child, LPARAM data) {
+  auto& search = *reinterpret_cast<ControlSearch*>(data);
+  wchar_t name[32] = {};
+  GetClassNameW(child, name, 32);
+  RECT box;
+  GetWindowRect(child, &box);
+  POINT corner{box.left, box.top};
+  ScreenToClient(search.form, &corner);
+  if (std::wstring(name) == L"capcodeControl" && corner.x == search.at.x &&
+      corner.y == search.at.y) {
+    search.found = child;
+    return FALSE;
+  }
+  return TRUE;
+}
+
 // The window a control of the layout (its top-left corner in layout pixels)
 // has for screen readers; the layout is 356 pixels wide.
 HWND ControlWindow(HWND form, int left, int top) {
   RECT client;
   GetClientRect(form, &client);
-  struct Search {
-    HWND form;
-    POINT at;
-    HWND found = nullptr;
-  } search{form, {MulDiv(left, client.right, 356), MulDiv(top, client.right, 356)}};
-  EnumChildWindows(
-      form,
-      [](HWND child, LPARAM data) -> BOOL {
-        auto& search = *reinterpret_cast<Search*>(data);
-        wchar_t name[32] = {};
-        GetClassNameW(child, name, 32);
-        RECT box;
-        GetWindowRect(child, &box);
-        POINT corner{box.left, box.top};
-        ScreenToClient(search.form, &corner);
-        if (std::wstring(name) == L"capcodeControl" && corner.x == search.at.x &&
-            corner.y == search.at.y) {
-          search.found = child;
-          return FALSE;
-        }
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&search));
+  ControlSearch search{form, {MulDiv(left, client.right, 356), MulDiv(top, client.right, 356)}};
+  EnumChildWindows(form, &MatchControlWindow, reinterpret_cast<LPARAM>(&search));
   return search.found;
 }
 
