@@ -162,12 +162,10 @@ std::string Quoted(const Item& item, text::Shown shown = text::Shown::Readable) 
 
 // A value with a minus sign (or the Unicode minus sign) in front.
 bool IsNegative(std::string_view text, const DecimalSeparator& separator) {
-  for (const std::string_view minus : {std::string_view("-"), std::string_view("\u2212")}) {
-    if (text.starts_with(minus) && ParseValue(text.substr(minus.size()), separator)) {
-      return true;
-    }
-  }
-  return false;
+  constexpr std::array<std::string_view, 2> kMinusSigns = {"-", "\u2212"};
+  return std::ranges::any_of(kMinusSigns, [&](std::string_view minus) {
+    return text.starts_with(minus) && ParseValue(text.substr(minus.size()), separator).has_value();
+  });
 }
 
 // What is wrong with a word that looks like a digit code, after its name.
@@ -544,7 +542,7 @@ int Run(std::span<const std::string_view> arguments, const DecimalSeparator& sep
     err.flush();
     return kExitUsage;
   }
-  const Options& options = std::get<Options>(parsed);
+  const auto& options = std::get<Options>(parsed);
   switch (options.mode) {
     case Options::Mode::Help:
       return WriteText(kUsage, out, err);
