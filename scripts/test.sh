@@ -55,11 +55,18 @@ builds() {
       -DCAPCODE_WINDOW=OFF -DCAPCODE_TESTS=OFF -DCAPCODE_BENCHMARKS=OFF \
       -DCAPCODE_SANITIZE=address,undefined
 }
+# The window tests and the start-up benchmark run on a session bus of their
+# own, as a desktop session has one: without it Qt tries to start a bus for
+# each program (dbus-launch --autolaunch), which where it succeeds leaves a
+# bus behind each time and puts a window of its own on the display.
+session_bus() {
+  dbus-run-session -- "$@"
+}
 sanitized_suite() {
   ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1 \
     LSAN_OPTIONS="suppressions=$CAPCODE_ROOT/tests/sanitizer/lsan.supp:print_suppressions=0" \
     UBSAN_OPTIONS=print_stacktrace=1 \
-    ctest --test-dir "$CAPCODE_ROOT/build-sanitize" --output-on-failure --parallel "$jobs"
+    session_bus ctest --test-dir "$CAPCODE_ROOT/build-sanitize" --output-on-failure --parallel "$jobs"
 }
 fuzzing() {
   ctest --test-dir "$CAPCODE_ROOT/build-fuzz" --output-on-failure
@@ -91,12 +98,12 @@ benchmarks() {
   "$CAPCODE_BUILD/bench/capcode_core_bench" --benchmark_min_time=0.2 &&
     "$CAPCODE_BUILD/bench/capcode_cli_bench" --benchmark_min_time=0.2 &&
     "$CAPCODE_BUILD/bench/capcode_filter_bench" --runs 5 &&
-    "$CAPCODE_BUILD/bench/capcode_startup_bench" --runs 20 &&
+    session_bus "$CAPCODE_BUILD/bench/capcode_startup_bench" --runs 20 &&
     "$CAPCODE_ROOT/scripts/windows.sh" benchmark --runs 20 &&
     "$CAPCODE_ROOT/scripts/windows.sh" --x86 benchmark --runs 20
 }
 main_suite() {
-  ctest --test-dir "$CAPCODE_BUILD" --output-on-failure --parallel "$jobs"
+  session_bus ctest --test-dir "$CAPCODE_BUILD" --output-on-failure --parallel "$jobs"
 }
 
 if ! stage "building: the main build, the sanitized build and the fuzzer" builds; then
