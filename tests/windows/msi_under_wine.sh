@@ -3,13 +3,16 @@
 # run, then uninstalled, after which the prefix's files and the list of
 # installed products are as they were before.
 #
-#   msi_under_wine.sh WINE_RUN MSI_FILE WITH_WINDOW   (with an X display in DISPLAY)
+#   msi_under_wine.sh WINE_RUN MSI_FILE WITH_WINDOW SOURCE_DIR
+#                     (with an X display in DISPLAY)
 # WITH_WINDOW is 1 when the build has the window program, which the
-# installer must then hold, and 0 for a build of capcode-cli alone.
+# installer must then hold, and 0 for a build of capcode-cli alone.  The
+# licence and the notices installed must be those of SOURCE_DIR.
 set -u
 wine_run="$1"
 msi="$2"
 with_window="$3"
+source_dir="$4"
 
 work="$(mktemp -d)"
 installed=""
@@ -38,6 +41,9 @@ start_menu_entries() {
     -maxdepth 1 -name capcode.lnk 2>/dev/null
 }
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
+# The 64-bit package writes to the registry's 64-bit view; reg.exe shows the
+# 32-bit one when Wine starts it with its 32-bit loader (with wine32 installed).
+view=/reg:64
 windows_msi="Z:$(echo "$msi" | sed 's|/|\\|g')"
 
 # What the prefix holds, less the folders of temporary files and the folder
@@ -46,7 +52,7 @@ windows_msi="Z:$(echo "$msi" | sed 's|/|\\|g')"
 snapshot() {
   (cd "$prefix/drive_c" && find . \( -ipath './windows/temp' -o -ipath './users/*/temp' \) -prune \
     -o -print | grep -vix './windows/installer' | sort) >"$work/$1.files"
-  "$wine_run" reg query "$uninstall_key" >"$work/$1.products" 2>&1 || true
+  "$wine_run" reg query "$uninstall_key" "$view" >"$work/$1.products" 2>&1 || true
 }
 
 snapshot before
@@ -54,13 +60,16 @@ snapshot before
 
 installed=yes
 "$wine_run" msiexec /i "$windows_msi" /qn || fail "msiexec /i exited with $?"
-for file in capcode-cli.exe README.md; do
+for file in capcode-cli.exe README.md LICENSE.txt THIRD-PARTY-NOTICES.txt; do
   [ -f "$folder/$file" ] || fail "$file was not installed"
 done
+cmp -s "$folder/LICENSE.txt" "$source_dir/LICENSE" || fail "LICENSE.txt is not the licence"
+cmp -s "$folder/THIRD-PARTY-NOTICES.txt" "$source_dir/packaging/windows/THIRD-PARTY-NOTICES.txt" ||
+  fail "THIRD-PARTY-NOTICES.txt is not the notices"
 output="$("$wine_run" "C:\\Program Files\\capcode\\capcode-cli.exe" S4)" ||
   fail "the installed capcode-cli.exe failed"
 [ "$output" = "Érték: 47.00 nF " ] || fail "the installed capcode-cli.exe printed '$output'"
-"$wine_run" reg query "$uninstall_key" /s 2>/dev/null | tr -d '\r' |
+"$wine_run" reg query "$uninstall_key" /s "$view" 2>/dev/null | tr -d '\r' |
   grep -q 'DisplayName *REG_SZ *capcode$' || fail "capcode is not among the installed programs"
 
 if [ "$with_window" = 1 ]; then
@@ -96,7 +105,7 @@ if ! cmp -s "$work/before.files" "$work/after.files"; then
 fi
 cmp -s "$work/before.products" "$work/after.products" ||
   fail "the list of installed programs changed"
-if "$wine_run" reg query 'HKLM\Software\capcode' >/dev/null 2>&1; then
+if "$wine_run" reg query 'HKLM\Software\capcode' "$view" >/dev/null 2>&1; then
   fail "the registry key HKLM\\Software\\capcode is still there"
 fi
 echo "passed: installed, run and uninstalled without a trace"
