@@ -4,6 +4,7 @@
 # a bounded fuzz run of capcode-cli (arguments, values and standard input),
 # the Windows build with its tests under Wine and the 32-bit Windows build
 # with its tests under 32-bit Wine, the Debian package built and linted, the
+# Debian and Windows packages built again elsewhere for the same bytes, the
 # run command and the package each tried on a fresh Debian 12 system, the
 # benchmarks (figures only), and last the whole test suite with valgrind and
 # clang-tidy.  Ends with every stage's time and the stages that failed.
@@ -11,7 +12,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib/packages.sh"
 
 # The 32-bit Wine upgrades shared libraries as it comes (the C library, and
 # with it the locales): the locale is made after every install.
-capcode_install_packages run package windows windows-x86 test
+capcode_install_packages run package windows windows-x86 test reproducible
 capcode_ensure_test_locale
 
 jobs="$(nproc)"
@@ -84,6 +85,19 @@ debian_package() {
     lintian --fail-on error,warning --display-info "$CAPCODE_PACKAGE_BUILD"/capcode_*_amd64.deb &&
     echo "lintian: no errors, no warnings"
 }
+# The packages of the two stages before, built again from a clone in another
+# folder, started from another folder and with the clock moved: every byte
+# the same.  Two clones of HEAD are built instead when either stage failed
+# (its packages would be missing or an earlier build's).
+reproducible_packages() {
+  local options=(--reuse) name
+  for name in "${failed[@]}"; do
+    case "$name" in
+      Windows* | Debian*) options=() ;;
+    esac
+  done
+  "$CAPCODE_ROOT/scripts/reproducible.sh" "${options[@]}"
+}
 # mmdebstrap, apt and the build in the root have no time limit of their own;
 # at the limit fresh_root.sh still unmounts and removes its roots.
 fresh_root_run_command() {
@@ -116,6 +130,8 @@ stage "Windows build (mingw-w64) and its tests under Wine" windows_build_and_tes
 stage "32-bit Windows build (mingw-w64 i686) and its tests under 32-bit Wine" \
   windows_x86_build_and_tests || true
 stage "Debian package: build and lintian" debian_package || true
+stage "reproducible packages: the .deb, the zip and the .msi built again elsewhere, the same bytes" \
+  reproducible_packages || true
 stage "fresh Debian 12 root: ./scripts/run.sh run first builds and, without a display, stops with one line" \
   fresh_root_run_command || true
 stage "fresh Debian 12 root: the package installed with apt-get, used and removed without a trace" \

@@ -1,0 +1,140 @@
+#!/usr/bin/env bash
+# Checks that the commit checked out gives the same release packages, byte
+# for byte, whoever builds it, wherever and whenever: the Debian package and
+# the Windows zip and .msi, with their SHA256SUMS.
+#
+#   ./scripts/reproducible.sh          builds them twice, from two clones of
+#                                      HEAD in different folders
+#   ./scripts/reproducible.sh --reuse  takes this checkout's own packages
+#                                      (made by ./scripts/package.sh and
+#                                      ./scripts/windows.sh) as the first
+#                                      build, when the checkout holds HEAD
+#                                      unchanged; else as without --reuse
+#
+# The second build is made in a clone further down another folder, started
+# from /, with the clock 400 days ahead (faketime).  On a
+# difference diffoscope's report is printed; the clones stay in
+# build-reproducible/ then, and are deleted after a run without one.
+source "$(dirname "${BASH_SOURCE[0]}")/lib/packages.sh"
+
+work="$CAPCODE_ROOT/build-reproducible"
+# The packages' folders, relative to a checkout, each with its SHA256SUMS.
+release_folders=(build-package build-windows/packaging/windows)
+clock_ahead=+400d
+
+usage() {
+  echo "usage: $0 [--reuse]" >&2
+  exit 2
+}
+
+# A clone of this checkout's HEAD: clone FOLDER
+clone() {
+  mkdir -p "$(dirname "$1")"
+  git clone --quiet --no-hardlinks "$CAPCODE_ROOT" "$1"
+  git -C "$1" checkout --quiet --detach "$(git -C "$CAPCODE_ROOT" rev-parse HEAD)"
+}
+
+# Builds the packages in a checkout with its own scripts, as a user would,
+# logging into LOG (its end is shown on a failure):
+#   build_release ROOT LOG [WRAPPER...]   (the wrapper runs each script)
+# The build folders are the checkout's own, whatever the caller's are.
+build_release() {
+  local root="$1" log="$2"
+  shift 2
+  logged "$log" "$@" "$root/scripts/package.sh" &&
+    logged "$log" "$@" "$root/scripts/windows.sh" build
+}
+
+# logged LOG COMMAND...: runs a command, its output into LOG.
+logged() {
+  local log="$1"
+  shift
+  if ! env -u CAPCODE_BUILD -u CAPCODE_PACKAGE_BUILD -u CAPCODE_WINDOWS_BUILD "$@" >>"$log" 2>&1; then
+    echo "reproducible: $* failed:" >&2
+    tail -n 40 "$log" >&2
+    return 1
+  fi
+}
+
+# This checkout's packages stand for a build of HEAD when no tracked file
+# differs from it and they are where a clone's build puts them.
+checkout_is_head() {
+  [ -z "$(git -C "$CAPCODE_ROOT" status --porcelain --untracked-files=no)" ] &&
+    [ "$CAPCODE_PACKAGE_BUILD" = "$CAPCODE_ROOT/build-package" ] &&
+    [ "$CAPCODE_WINDOWS_BUILD" = "$CAPCODE_ROOT/build-windows" ]
+}
+
+first_build() {
+  local reuse="$1"
+  if [ "$reuse" = yes ] && checkout_is_head; then
+    echo "first build: this checkout's packages ($CAPCODE_ROOT)" >&2
+    echo "$CAPCODE_ROOT"
+    return
+  fi
+  [ "$reuse" = no ] || echo "this checkout differs from HEAD: two clones of HEAD instead" >&2
+  local root="$work/first/capcode"
+  echo "first build: a clone in $root, started from there" >&2
+  clone "$root" && (cd "$root" && build_release "$root" "$work/first.log") && echo "$root"
+}
+
+second_build() {
+  local root="$work/second/somewhere/else/src"
+  echo "second build: a clone in $root, started from /, the clock at" \
+    "$(faketime -f "$clock_ahead" date -u '+%F %T') UTC" >&2
+  clone "$root" &&
+    (cd / && build_release "$root" "$work/second.log" faketime -f "$clock_ahead") && echo "$root"
+}
+
+# The files to compare in one packages' folder: its SHA256SUMS and what it names.
+release_files() {
+  local folder="$1"
+  [ -s "$folder/SHA256SUMS" ] || {
+    echo "reproducible: no $folder/SHA256SUMS" >&2
+    return 1
+  }
+  echo SHA256SUMS
+  sed 's/^[0-9a-f]\{64\}  //' "$folder/SHA256SUMS"
+}
+
+compare() {
+  local first="$1" second="$2" folder file differ=0 count=0
+  for folder in "${release_folders[@]}"; do
+    while read -r file; do
+      count=$((count + 1))
+      if cmp -s "$first/$folder/$file" "$second/$folder/$file"; then
+        echo "same bytes: $folder/$file"
+      else
+        differ=1
+        echo "DIFFERENT: $folder/$file"
+        capcode_with_limit 900 diffoscope --no-progress --text - \
+          "$first/$folder/$file" "$second/$folder/$file" || true
+      fi
+    done < <(release_files "$first/$folder")
+  done
+  [ "$count" -gt 0 ] && [ "$differ" -eq 0 ]
+}
+
+main() {
+  local reuse=no first second
+  case "${1:-}" in
+    --reuse) reuse=yes ;;
+    "") ;;
+    *) usage ;;
+  esac
+  capcode_install_packages run package windows reproducible
+  rm -rf "$work"
+  mkdir -p "$work"
+  first="$(first_build "$reuse")" && second="$(second_build)" || {
+    echo "reproducible: a build failed (the clones are in $work)" >&2
+    return 1
+  }
+  if compare "$first" "$second"; then
+    rm -rf "$work"
+    echo "reproducible: every package the same, byte for byte"
+  else
+    echo "reproducible: the packages differ (the clones are in $work)" >&2
+    return 1
+  fi
+}
+
+main "$@"
