@@ -7,10 +7,14 @@
 #                                      HEAD in different folders
 #   ./scripts/reproducible.sh --reuse  takes this checkout's own packages
 #                                      (made by ./scripts/package.sh and
-#                                      ./scripts/windows.sh) as the first
-#                                      build, when the checkout holds HEAD
-#                                      unchanged; else as without --reuse
+#                                      ./scripts/windows.sh build or
+#                                      packages) as the first build, when
+#                                      the checkout holds HEAD unchanged;
+#                                      else as without --reuse
 #
+# The clones are built with ./scripts/package.sh and ./scripts/windows.sh
+# packages (the Windows programs without the tests, which change none of
+# their bytes: the stage shows it, its first build being the test build).
 # The second build is made in a clone further down another folder, started
 # from /, with the clock 400 days ahead (faketime).  On a
 # difference diffoscope's report is printed; the clones stay in
@@ -42,7 +46,7 @@ build_release() {
   local root="$1" log="$2"
   shift 2
   logged "$log" "$@" "$root/scripts/package.sh" &&
-    logged "$log" "$@" "$root/scripts/windows.sh" build
+    logged "$log" "$@" "$root/scripts/windows.sh" packages
 }
 
 # logged LOG COMMAND...: runs a command, its output into LOG.

@@ -5,9 +5,11 @@
 # 32-bit programs, into build-windows-x86/ (or CAPCODE_WINDOWS_X86_BUILD),
 # tested under 32-bit Wine in a prefix of their own.
 #
-#   ./scripts/windows.sh [--x86] build | test | benchmark [OPTION...]
+#   ./scripts/windows.sh [--x86] build | packages | test | benchmark [OPTION...]
 #
 #   ./scripts/windows.sh build       install what is missing, build, pack
+#   ./scripts/windows.sh packages    the same without the tests and the
+#                                    benchmarks: the same packages, sooner
 #   ./scripts/windows.sh test        the same, then the tests under Wine
 #   ./scripts/windows.sh benchmark [OPTION...]
 #                                    the same build, then capcode.exe's
@@ -19,7 +21,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib/packages.sh"
 source "$CAPCODE_ROOT/scripts/lib/xvfb.sh"
 
 usage() {
-  echo "usage: $0 [--x86] build | test | benchmark [--runs N]" >&2
+  echo "usage: $0 [--x86] build | packages | test | benchmark [--runs N]" >&2
   exit 2
 }
 
@@ -32,11 +34,11 @@ if [ "${1:-}" = --x86 ]; then
   package_lists+=(windows-x86)
 fi
 
+# windows_build [CMAKE OPTION...]
 windows_build() {
   capcode_build "$CAPCODE_WINDOWS_BUILD" \
     -DCMAKE_TOOLCHAIN_FILE="$CAPCODE_ROOT/cmake/$toolchain" \
-    -DCMAKE_BUILD_TYPE=Release -DCAPCODE_WINDOW=ON -DCAPCODE_TESTS=ON \
-    -DCAPCODE_BENCHMARKS=ON
+    -DCMAKE_BUILD_TYPE=Release -DCAPCODE_WINDOW=ON "$@"
 }
 
 # Runs a command between a persistent Wine server's start and stop, on an X
@@ -84,14 +86,18 @@ on_the_display() {
 command="$1"
 shift
 case "$command" in
-  build | test | benchmark) ;;
+  build | packages | test | benchmark) ;;
   *) usage ;;
 esac
 [ "$command" = benchmark ] || [ $# -eq 0 ] || usage
 capcode_install_packages "${package_lists[@]}"
-windows_build
+if [ "$command" = packages ]; then
+  windows_build -DCAPCODE_TESTS=OFF -DCAPCODE_BENCHMARKS=OFF
+else
+  windows_build -DCAPCODE_TESTS=ON -DCAPCODE_BENCHMARKS=ON
+fi
 case "$command" in
-  build)
+  build | packages)
     echo "capcode for Windows: $CAPCODE_WINDOWS_BUILD/packaging/windows/"
     ;;
   test)
