@@ -137,6 +137,8 @@ main() {
     echo "reproducible: every package the same, byte for byte"
   else
     echo "reproducible: the packages differ (the clones are in $work)" >&2
+    [ "$first" != "$CAPCODE_ROOT" ] ||
+      echo "reproducible: were this checkout's packages built from HEAD? without --reuse both builds are of HEAD" >&2
     return 1
   fi
 }
