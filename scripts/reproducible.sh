@@ -128,10 +128,10 @@ main() {
   capcode_install_packages run package windows reproducible
   rm -rf "$work"
   mkdir -p "$work"
-  first="$(first_build "$reuse")" && second="$(second_build)" || {
+  if ! first="$(first_build "$reuse")" || ! second="$(second_build)"; then
     echo "reproducible: a build failed (the clones are in $work)" >&2
     return 1
-  }
+  fi
   if compare "$first" "$second"; then
     rm -rf "$work"
     echo "reproducible: every package the same, byte for byte"

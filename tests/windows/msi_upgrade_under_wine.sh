@@ -90,7 +90,9 @@ unset LC_ALL LC_NUMERIC
 
 old_code="$(product_code "$wxs")"
 old_version="$(product_version "$wxs")"
-[ -n "$old_code" ] && [ -n "$old_version" ] || fail "no product code or version in $wxs"
+if [ -z "$old_code" ] || [ -z "$old_version" ]; then
+  fail "no product code or version in $wxs"
+fi
 IFS=. read -r major minor patch <<<"$old_version"
 new_version="$major.$minor.$((patch + 1))"
 make_newer_package "$old_version" "$new_version"
