@@ -1,20 +1,21 @@
 #!/usr/bin/env bash
 # Checks that the commit checked out gives the same release packages, byte
 # for byte, whoever builds it, wherever and whenever: the Debian package and
-# the Windows zip and .msi, with their SHA256SUMS.
+# the 64-bit and 32-bit Windows zips and .msi files, with their SHA256SUMS.
 #
 #   ./scripts/reproducible.sh          builds them twice, from two clones of
 #                                      HEAD in different folders
 #   ./scripts/reproducible.sh --reuse  takes this checkout's own packages
 #                                      (made by ./scripts/package.sh and
-#                                      ./scripts/windows.sh build or
+#                                      ./scripts/windows.sh [--x86] build or
 #                                      packages) as the first build, when
 #                                      the checkout holds HEAD unchanged;
 #                                      else as without --reuse
 #
 # The clones are built with ./scripts/package.sh and ./scripts/windows.sh
-# packages (the Windows programs without the tests, which change none of
-# their bytes: the stage shows it, its first build being the test build).
+# [--x86] packages (the Windows programs without the tests, which change
+# none of their bytes: the test command's stage shows it, its first build
+# being the test builds).
 # The second build is made in a clone further down another folder, started
 # from /, with the clock 400 days ahead (faketime).  On a
 # difference diffoscope's report is printed; the clones stay in
@@ -23,7 +24,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib/packages.sh"
 
 work="$CAPCODE_ROOT/build-reproducible"
 # The packages' folders, relative to a checkout, each with its SHA256SUMS.
-release_folders=(build-package build-windows/packaging/windows)
+release_folders=(build-package build-windows/packaging/windows build-windows-x86/packaging/windows)
 clock_ahead=+400d
 
 usage() {
@@ -46,14 +47,16 @@ build_release() {
   local root="$1" log="$2"
   shift 2
   logged "$log" "$@" "$root/scripts/package.sh" &&
-    logged "$log" "$@" "$root/scripts/windows.sh" packages
+    logged "$log" "$@" "$root/scripts/windows.sh" packages &&
+    logged "$log" "$@" "$root/scripts/windows.sh" --x86 packages
 }
 
 # logged LOG COMMAND...: runs a command, its output into LOG.
 logged() {
   local log="$1"
   shift
-  if ! env -u CAPCODE_BUILD -u CAPCODE_PACKAGE_BUILD -u CAPCODE_WINDOWS_BUILD "$@" >>"$log" 2>&1; then
+  if ! env -u CAPCODE_BUILD -u CAPCODE_PACKAGE_BUILD -u CAPCODE_WINDOWS_BUILD \
+    -u CAPCODE_WINDOWS_X86_BUILD "$@" >>"$log" 2>&1; then
     echo "reproducible: $* failed:" >&2
     tail -n 40 "$log" >&2
     return 1
@@ -65,7 +68,9 @@ logged() {
 checkout_is_head() {
   [ -z "$(git -C "$CAPCODE_ROOT" status --porcelain --untracked-files=no)" ] &&
     [ "$CAPCODE_PACKAGE_BUILD" = "$CAPCODE_ROOT/build-package" ] &&
-    [ "$CAPCODE_WINDOWS_BUILD" = "$CAPCODE_ROOT/build-windows" ]
+    [ "$CAPCODE_WINDOWS_BUILD" = "$CAPCODE_ROOT/build-windows" ] &&
+    [ "${CAPCODE_WINDOWS_X86_BUILD:-$CAPCODE_ROOT/build-windows-x86}" = \
+      "$CAPCODE_ROOT/build-windows-x86" ]
 }
 
 first_build() {
@@ -125,7 +130,7 @@ main() {
     "") ;;
     *) usage ;;
   esac
-  capcode_install_packages run package windows reproducible
+  capcode_install_packages run package windows windows-x86 reproducible
   rm -rf "$work"
   mkdir -p "$work"
   if ! first="$(first_build "$reuse")" || ! second="$(second_build)"; then

@@ -85,15 +85,15 @@ debian_package() {
     lintian --fail-on error,warning --display-info "$CAPCODE_PACKAGE_BUILD"/capcode_*_amd64.deb &&
     echo "lintian: no errors, no warnings"
 }
-# The packages of the two stages before, built again from a clone in another
-# folder, started from another folder and with the clock moved: every byte
-# the same.  Two clones of HEAD are built instead when either stage failed
-# (its packages would be missing or an earlier build's).
+# The packages of the three stages before, built again from a clone in
+# another folder, started from another folder and with the clock moved:
+# every byte the same.  Two clones of HEAD are built instead when one of
+# those stages failed (its packages would be missing or an earlier build's).
 reproducible_packages() {
   local options=(--reuse) name
   for name in "${failed[@]}"; do
     case "$name" in
-      Windows* | Debian*) options=() ;;
+      Windows* | 32-bit* | Debian*) options=() ;;
     esac
   done
   "$CAPCODE_ROOT/scripts/reproducible.sh" "${options[@]}"

@@ -41,9 +41,6 @@ start_menu_entries() {
     -maxdepth 1 -name capcode.lnk 2>/dev/null
 }
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
-# The 64-bit package writes to the registry's 64-bit view; reg.exe shows the
-# 32-bit one when Wine starts it with its 32-bit loader (with wine32 installed).
-view=/reg:64
 windows_msi="Z:$(echo "$msi" | sed 's|/|\\|g')"
 
 # What the prefix holds, less the folders of temporary files and the folder
@@ -52,7 +49,7 @@ windows_msi="Z:$(echo "$msi" | sed 's|/|\\|g')"
 snapshot() {
   (cd "$prefix/drive_c" && find . \( -ipath './windows/temp' -o -ipath './users/*/temp' \) -prune \
     -o -print | grep -vix './windows/installer' | sort) >"$work/$1.files"
-  "$wine_run" reg query "$uninstall_key" "$view" >"$work/$1.products" 2>&1 || true
+  "$wine_run" reg query "$uninstall_key" >"$work/$1.products" 2>&1 || true
 }
 
 snapshot before
@@ -69,7 +66,7 @@ cmp -s "$folder/THIRD-PARTY-NOTICES.txt" "$source_dir/packaging/windows/THIRD-PA
 output="$("$wine_run" "C:\\Program Files\\capcode\\capcode-cli.exe" S4)" ||
   fail "the installed capcode-cli.exe failed"
 [ "$output" = "Érték: 47.00 nF " ] || fail "the installed capcode-cli.exe printed '$output'"
-"$wine_run" reg query "$uninstall_key" /s "$view" 2>/dev/null | tr -d '\r' |
+"$wine_run" reg query "$uninstall_key" /s 2>/dev/null | tr -d '\r' |
   grep -q 'DisplayName *REG_SZ *capcode$' || fail "capcode is not among the installed programs"
 
 if [ "$with_window" = 1 ]; then
@@ -105,7 +102,7 @@ if ! cmp -s "$work/before.files" "$work/after.files"; then
 fi
 cmp -s "$work/before.products" "$work/after.products" ||
   fail "the list of installed programs changed"
-if "$wine_run" reg query 'HKLM\Software\capcode' "$view" >/dev/null 2>&1; then
+if "$wine_run" reg query 'HKLM\Software\capcode' >/dev/null 2>&1; then
   fail "the registry key HKLM\\Software\\capcode is still there"
 fi
 echo "passed: installed, run and uninstalled without a trace"

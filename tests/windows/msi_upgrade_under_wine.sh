@@ -21,10 +21,6 @@ epoch_file="$7"
 work="$(mktemp -d)"
 installed=()
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
-# The registry view the package writes to, whichever loader Wine starts
-# reg.exe with.
-view=/reg:32
-[ "$wixl_arch" = x64 ] && view=/reg:64
 
 cleanup() {
   # A failed run does not leave a product installed for the next test.
@@ -66,11 +62,11 @@ make_newer_package() {
 # and its version.
 capcode_products() {
   local key
-  "$wine_run" reg query "$uninstall_key" "$view" 2>/dev/null | tr -d '\r' | grep -o '{[^}]*}$' |
+  "$wine_run" reg query "$uninstall_key" 2>/dev/null | tr -d '\r' | grep -o '{[^}]*}$' |
     while read -r key; do
-      if "$wine_run" reg query "$uninstall_key\\$key" /v DisplayName "$view" </dev/null 2>/dev/null |
+      if "$wine_run" reg query "$uninstall_key\\$key" /v DisplayName </dev/null 2>/dev/null |
         tr -d '\r' | grep -q 'REG_SZ *capcode$'; then
-        echo "$key $("$wine_run" reg query "$uninstall_key\\$key" /v DisplayVersion "$view" </dev/null |
+        echo "$key $("$wine_run" reg query "$uninstall_key\\$key" /v DisplayVersion </dev/null |
           tr -d '\r' | sed -n 's/.*REG_SZ *//p')"
       fi
     done
@@ -81,7 +77,7 @@ snapshot() {
   prefix="$("$wine_run" --prefix)"
   (cd "$prefix/drive_c" && find . \( -ipath './windows/temp' -o -ipath './users/*/temp' \) -prune \
     -o -print | grep -vix './windows/installer' | sort) >"$work/$1.files"
-  "$wine_run" reg query "$uninstall_key" "$view" >"$work/$1.products" 2>&1 || true
+  "$wine_run" reg query "$uninstall_key" >"$work/$1.products" 2>&1 || true
 }
 
 export LANG=C.UTF-8

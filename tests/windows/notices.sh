@@ -3,7 +3,7 @@
 #
 #   notices.sh quoted NOTICES
 #     every paragraph below a part's heading is quoted word for word from a
-#     file its "Quoted from:" lines name;
+#     file its "Quoted from:" lines name (of those installed);
 #   notices.sh covered NOTICES BUILD_DIR LINK_MAP...
 #     everything the linker read for the programs (their link maps) is of
 #     this build or of a Debian package whose copyright file the notices
@@ -38,19 +38,24 @@ paragraphs() {
 }
 
 check_quoted() {
-  local notices="$1" sources text source found count=0
+  local notices="$1" sources text source found present count=0
   while IFS=$'\t' read -r sources text; do
     [ -n "$sources" ] || fail "a part without \"Quoted from:\" holds: $text"
     text="$(printf '%b' "$text" | words)"
     found=""
+    present=0
     IFS=';' read -r -a files <<<"$sources"
+    # The sources of one processor's build are enough: the others' packages
+    # may not be installed.
     for source in "${files[@]}"; do
-      [ -f "$source" ] || fail "$source, named in \"Quoted from:\", is not there"
+      [ -f "$source" ] || continue
+      present=$((present + 1))
       if words <"$source" | grep -qF -- "$text"; then
         found=yes
         break
       fi
     done
+    [ "$present" -gt 0 ] || fail "none of $sources is there"
     [ -n "$found" ] || fail "not word for word in $sources: $text"
     count=$((count + 1))
   done < <(paragraphs "$notices")
