@@ -1,23 +1,31 @@
 # Bash completion for capcode-cli: its options, the codes ("S" then Tab
 # offers S1 to S9, S0 too after --tenths; "KA" offers KA1 to KA9, the A
 # codes after a maker letter), and the tolerance letters after a digit code
-# ("104" offers 104 and 104B to 104Z).
+# ("104" offers 104 and 104B to 104Z); after --check, where a marking is due
+# and not where its value is.
 
 _capcode_cli() {
   local cur=${COMP_WORDS[COMP_CWORD]}
   COMPREPLY=()
   if [[ $cur == -* ]]; then
-    mapfile -t COMPREPLY < <(compgen -W '--all --value --digit-code --tenths --si --picofarads
+    mapfile -t COMPREPLY < <(compgen -W '--all --value --check --digit-code --tenths --si --picofarads
       --json --help --version' -- "$cur")
     return 0
   fi
-  local word digits='1 2 3 4 5 6 7 8 9'
+  local word digits='1 2 3 4 5 6 7 8 9' check= operands=0 ended=
   for word in "${COMP_WORDS[@]:1:COMP_CWORD-1}"; do
-    case $word in
-      --value | --all | --help | -h | --version) return 0 ;;
-      --tenths) digits="0 $digits" ;;
-    esac
+    if [[ -z $ended ]]; then
+      case $word in
+        --value | --all | --help | -h | --version) return 0 ;;
+        --tenths) digits="0 $digits" ;;
+        --check) check=1 ;;
+        --) ended=1 ;;
+      esac
+    fi
+    # A marking and its value make a pair; "-" alone stands for a list.
+    [[ -n $ended || $word != -* ]] && [[ $word != - ]] && ((operands++))
   done
+  [[ -n $check ]] && ((operands % 2 == 1)) && return 0
   if [[ $cur =~ ^([0-9][A-QS-Z])?[0-9R]{3}$ && ! $cur =~ ^RR ]]; then
     local letter
     COMPREPLY=("$cur")

@@ -11,17 +11,22 @@
 
 #include "cli/hints.hpp"
 #include "cli/line_buffer.hpp"
+#include "cli/line_reader.hpp"
 #include "cli/options.hpp"
 #include "cli/output.hpp"
+#include "cli/pair_reading.hpp"
 #include "cli/word_reader.hpp"
 #include "decoding/code.hpp"
 #include "decoding/code_reading.hpp"
 #include "decoding/digit_code.hpp"
 #include "decoding/letter_codes.hpp"
 #include "decoding/marking.hpp"
+#include "decoding/marking_check.hpp"
+#include "decoding/marking_line.hpp"
 #include "decoding/marking_search.hpp"
 #include "decoding/picofarads.hpp"
 #include "decoding/value_reading.hpp"
+#include "decoding/value_text.hpp"
 #include "text/terminal.hpp"
 #include "text/utf8.hpp"
 
@@ -36,8 +41,9 @@ constexpr std::string_view kUsage =
     "Usage: capcode-cli [OPTION]... MARKING...\n"
     "       capcode-cli [OPTION]... --value VALUE...\n"
     "       capcode-cli [OPTION]... --all\n"
-    "Decodes the capacitance marking of capacitors, or finds the marking of a\n"
-    "capacitance.\n"
+    "       capcode-cli [OPTION]... --check MARKING VALUE...\n"
+    "Decodes the capacitance marking of capacitors, finds the marking of a\n"
+    "capacitance, or checks markings against the values a parts list gives.\n"
     "\n"
     "  MARKING    one of these, told apart by their form:\n"
     "             - a code of SMD ceramics: one code letter, then one digit 1 to 9\n"
@@ -66,6 +72,12 @@ constexpr std::string_view kUsage =
     "  --tenths   read a code's digit 9 as a tenth and 0 as one, as some makers do\n"
     "             (S9 = 0.47 pF, A0 = 1 pF), for codes, --value and --all\n"
     "  --all      every code in menu order: the code, a tab, its value\n"
+    "  --check    for each pair of a MARKING and the VALUE a parts list gives for\n"
+    "             it, the two, a tab after each, and \"matches:\" or \"differs:\"\n"
+    "             with what the marking stands for; its tolerance counts (104K is\n"
+    "             90 nF to 110 nF).  With - the pairs are the lines of standard\n"
+    "             input, the two fields separated by blanks, a tab or a semicolon,\n"
+    "             or by a comma when the value holds none (S3,\"4,7n\" quotes one).\n"
     "  --si       the value alone in SI form: 47 nF, 4.7 \u00b5F, 0.47 pF\n"
     "  --picofarads\n"
     "             the value alone as a number of picofarads: 47000, 0.47\n"
@@ -94,11 +106,12 @@ constexpr std::string_view kUsage =
     "maker's data sheet.  In a digit code 9 is always a tenth.\n"
     "\n"
     "Exit status:\n"
-    "  0  every item was decoded\n"
+    "  0  every item was decoded (with --check: every marking matches)\n"
     "  1  the input could not be read or the output could not be written\n"
     "  2  an option, a marking or a value was not understood\n"
     "  3  no marking stands for a value (the message names the nearest ones)\n"
-    "When several apply, the lowest of 1, 2 and 3 is returned.\n";
+    "  4  with --check: a marking does not match the value given for it\n"
+    "When several apply, the lowest of 1 to 4 is returned.\n";
 
 // A value is always kept whole, so that it is read as written.
 static_assert(kMaxItemBytes >= kMaxValueBytes);
@@ -226,6 +239,26 @@ std::string Nearest(const std::optional<Found>& below, const std::optional<Found
   return {};
 }
 
+// Why a line of a parts list is no pair of a marking and its value.
+std::string PairFaultText(PairFault fault, const std::string& line) {
+  switch (fault) {
+    case PairFault::NoValue:
+      return line + " holds no value after the marking";
+    case PairFault::NoMarking:
+      return line + " holds no marking before the value";
+    case PairFault::ExtraFields:
+      return line + " holds more than a marking and its value";
+    case PairFault::CommaInValue:
+      return line +
+             ": a comma separates the marking from the value, so a comma in the value would "
+             "leave in doubt where the value ends; put the value in double quotes (\"4,7n\"), "
+             "or separate the two with a tab or a semicolon";
+    case PairFault::OpenQuote:
+      return line + " holds a double quote that is not closed";
+  }
+  return line;
+}
+
 // The work of one run: writes the results, reports what is not understood,
 // and keeps the exit status.
 class Session {
@@ -245,17 +278,27 @@ class Session {
                 reading_, separator, out) {}
 
   void DecodeCode(const Item& item) {
+    std::variant<Marking, std::string> read = ReadMarkingItem(item, false);
+    if (auto* message = std::get_if<std::string>(&read)) {
+      Refuse(item, *message, kExitUsage);
+      return;
+    }
+    output_.Decoded({item.text, item.line}, std::get<Marking>(read));
+    ++resultsOnLine_;
+  }
+
+  // The marking an item stands for, or the message that says why it stands
+  // for none.  In a pair to check, a value in the marking's place is told
+  // that the marking comes first.
+  std::variant<Marking, std::string> ReadMarkingItem(const Item& item, bool checking) const {
     const MarkingReading read = item.Whole() ? ReadMarking(item.text, reading_) : MarkingReading{};
     if (read.marking) {
-      output_.Decoded({item.text, item.line}, *read.marking);
-      ++resultsOnLine_;
-      return;
+      return *read.marking;
     }
     std::string message = Quoted(item, text::Shown::AsciiOnly) + " is not a code: ";
     if (const std::optional<std::string> hint =
             item.Whole() && !read.fault ? CodeHint(item.text, reading_) : std::nullopt) {
-      Refuse(item, message + *hint, kExitUsage);
-      return;
+      return message + *hint;
     }
     const std::optional<Picofarads> value =
         item.Whole() ? ParseValue(item.text) : std::optional<Picofarads>{};
@@ -280,39 +323,44 @@ class Session {
       }
     }
     if (value) {
-      message += "; for a value, use --value";
+      message +=
+          checking ? "; the marking comes first, then the value" : "; for a value, use --value";
     }
-    Refuse(item, message, kExitUsage);
+    return message;
+  }
+
+  // The capacitance an item is written as, or the message that says why it
+  // is none.
+  std::variant<Picofarads, std::string> ReadValueItem(const Item& item) const {
+    if (item.length > kMaxValueBytes) {
+      return Quoted(item) + " is not a value: a value has at most " +
+             std::to_string(kMaxValueBytes) + " characters";
+    }
+    const ValueReading written = ReadValue(item.text, separator_);
+    if (written.value) {
+      return *written.value;
+    }
+    if (written.ambiguous) {
+      return Quoted(item) + " is ambiguous: " + Readings(*written.ambiguous);
+    }
+    if (IsNegative(item.text, separator_)) {
+      return Quoted(item) + " is not a value: a capacitance cannot be negative";
+    }
+    return Quoted(item) + " is not a value: " +
+           ValueHint(item.text, separator_)
+               .value_or(
+                   "write a number with an optional unit p, n, u (or \u00b5), m, with or "
+                   "without F, or F alone, for example 4.7n, 4.7 nF, 4n7, 4.7e3p or 4700 "
+                   "(picofarads)");
   }
 
   void FindValue(const Item& item) {
-    if (item.length > kMaxValueBytes) {
-      Refuse(item,
-             Quoted(item) + " is not a value: a value has at most " +
-                 std::to_string(kMaxValueBytes) + " characters",
-             kExitUsage);
+    const std::variant<Picofarads, std::string> written = ReadValueItem(item);
+    if (const auto* message = std::get_if<std::string>(&written)) {
+      Refuse(item, *message, kExitUsage);
       return;
     }
-    const ValueReading written = ReadValue(item.text, separator_);
-    const std::optional<Picofarads>& value = written.value;
-    if (written.ambiguous) {
-      Refuse(item, Quoted(item) + " is ambiguous: " + Readings(*written.ambiguous), kExitUsage);
-      return;
-    }
-    if (!value && IsNegative(item.text, separator_)) {
-      Refuse(item, Quoted(item) + " is not a value: a capacitance cannot be negative", kExitUsage);
-      return;
-    }
-    if (!value) {
-      Refuse(item,
-             Quoted(item) + " is not a value: " +
-                 ValueHint(item.text, separator_)
-                     .value_or("write a number with an optional unit p, n, u (or \u00b5), m, "
-                               "with or without F, or F alone, for example 4.7n, 4.7 nF, 4n7, "
-                               "4.7e3p or 4700 (picofarads)"),
-             kExitUsage);
-      return;
-    }
+    const std::optional<Picofarads> value = std::get<Picofarads>(written);
     const Input input{item.text, item.line};
     // How the value was read, unless that is how it was written.
     const std::string read = FormatPicofarads(*value, separator_);
@@ -352,6 +400,84 @@ class Session {
       message += "; its digit code is " + std::string(digits->Text()) + " (--digit-code)";
     }
     Refuse(item, message, kExitNoMarking);
+  }
+
+  // A marking checked against the value a parts list gives for it.
+  void CheckPair(const Item& marking, const Item& value) {
+    std::variant<Marking, std::string> read = ReadMarkingItem(marking, true);
+    if (const auto* message = std::get_if<std::string>(&read)) {
+      Refuse(marking, *message, kExitUsage, value.text);
+      return;
+    }
+    const std::variant<Picofarads, std::string> written = ReadValueItem(value);
+    if (const auto* message = std::get_if<std::string>(&written)) {
+      Refuse(marking, *message, kExitUsage, value.text);
+      return;
+    }
+    const auto& part = std::get<Marking>(read);
+    const auto& expected = std::get<Picofarads>(written);
+    const bool matches = MayHave(part, expected);
+    const CapacitanceRange range = MarkedRange(part);
+    const std::string stands = range.lowest == range.highest ? SiText(range.lowest, separator_)
+                                                             : RangeText(range, separator_);
+    std::string verdict;
+    if (matches) {
+      verdict = "matches: " + stands;
+    } else {
+      verdict = "differs: " + std::string(marking.text) + " is " + stands + ", the list says " +
+                SiText(expected, separator_);
+      if (const auto* code = std::get_if<CodeMarking>(&part);
+          code != nullptr && reading_ == CodeReading::Chart) {
+        CodeMarking tenths = *code;
+        tenths.reading = CodeReading::Tenths;
+        if (ParseMarking(code->code.Text(), CodeReading::Tenths) && MayHave(tenths, expected)) {
+          verdict += "; with --tenths it matches";
+        }
+      }
+      Raise(kExitMismatch);
+    }
+    output_.Checked({marking.text, marking.line}, value.text, part, expected, matches, verdict);
+    ++resultsOnLine_;
+  }
+
+  // The pairs of in, a line each: one output line for every line, empty
+  // (and under --json an object with the error) for one that is no pair.
+  void ReadPairs(std::istream& in) {
+    std::streambuf* buffer = in.rdbuf();
+    if (buffer == nullptr) {
+      return;
+    }
+    LineReader reader(*buffer);
+    while (out_) {
+      if (reader.NeedsInput()) {
+        out_.flush();  // answer a list typed at a terminal line by line
+      }
+      const LineReader::Event event = reader.Next();
+      if (event == LineReader::Event::End) {
+        return;
+      }
+      if (event == LineReader::Event::Failed) {
+        ReportLine("standard input could not be read: " + reader.Error());
+        Raise(kExitOutputFailed);
+        return;
+      }
+      const Item line{reader.Text(), reader.Length(), reader.Number()};
+      resultsOnLine_ = 0;
+      if (!line.Whole()) {
+        Refuse(line, Quoted(line) + " is too long for a marking and its value", kExitUsage);
+      } else if (const PairSplit split = SplitPair(line.text); split.pair) {
+        const Pair& pair = *split.pair;
+        CheckPair({pair.marking, pair.marking.size(), line.line},
+                  {pair.value, pair.value.size(), line.line});
+      } else if (split.fault) {
+        Refuse(line, PairFaultText(*split.fault, Quoted(line)), kExitUsage);
+      } else if (json_) {
+        EmptyRow(line.line);
+      }
+      if (!json_ && resultsOnLine_ == 0) {
+        EmptyRow(line.line);
+      }
+    }
   }
 
   void All() {
@@ -468,10 +594,14 @@ class Session {
   // --json an object with the input and the message.  In text, an argument
   // gets an empty line; a line of standard input gets one at its end if it
   // gave no result.
-  void Refuse(const Item& item, const std::string& message, int status) {
+  void Refuse(const Item& item, const std::string& message, int status,
+              std::optional<std::string_view> value = std::nullopt) {
     Report(item, message);
     if (json_) {
       std::string text = JsonInput(item);
+      if (value) {
+        text += "\"value\":" + JsonString(*value) + ',';
+      }
       text += "\"error\":";
       text += JsonString(message);
       text += "}\n";
@@ -557,12 +687,17 @@ int Run(std::span<const std::string_view> arguments, const DecimalSeparator& sep
     session.All();
   }
   const bool values = options.mode == Options::Mode::Values;
-  for (const std::string_view item : options.items) {
-    if (!out) {
-      break;
-    }
-    if (item == "-") {
+  const bool check = options.mode == Options::Mode::Check;
+  for (std::size_t k = 0; k < options.items.size() && out; ++k) {
+    const std::string_view item = options.items[k];
+    if (item == "-" && check) {
+      session.ReadPairs(in);
+    } else if (item == "-") {
       session.ReadList(in, values);
+    } else if (check) {
+      // The options' reading made sure that a value follows.
+      const std::string_view value = options.items[++k];
+      session.CheckPair({item, item.size(), 0}, {value, value.size(), 0});
     } else if (values) {
       session.FindValue({item, item.size(), 0});
     } else {

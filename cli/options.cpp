@@ -9,16 +9,17 @@
 namespace capcode::cli {
 namespace {
 
-enum class Flag { All, Value, Json, Si, Picofarads, Tenths, DigitCode, Help, Version };
+enum class Flag { All, Value, Check, Json, Si, Picofarads, Tenths, DigitCode, Help, Version };
 
 struct OptionName {
   std::string_view name;
   Flag flag;
 };
 
-constexpr std::array<OptionName, 10> kOptions = {{
+constexpr std::array<OptionName, 11> kOptions = {{
     {"--all", Flag::All},
     {"--value", Flag::Value},
+    {"--check", Flag::Check},
     {"--json", Flag::Json},
     {"--si", Flag::Si},
     {"--picofarads", Flag::Picofarads},
@@ -51,11 +52,27 @@ bool LooksNegative(std::string_view argument) {
   return (argument[1] == '.' || argument[1] == ',') && argument.size() > 2 && IsDigit(argument[2]);
 }
 
+// In a check, every operand but "-" is half of a pair: the marking, then
+// the value.  The first marking without a value, if any.
+std::optional<std::string_view> MarkingWithoutValue(const std::vector<std::string_view>& items) {
+  for (std::size_t k = 0; k < items.size(); ++k) {
+    if (items[k] == "-") {
+      continue;
+    }
+    if (k + 1 == items.size()) {
+      return items[k];
+    }
+    ++k;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::variant<Options, UsageError> ParseOptions(std::span<const std::string_view> arguments) {
   Options options;
   bool all = false;
+  bool check = false;
   bool values = false;
   bool optionsEnded = false;
   for (const std::string_view argument : arguments) {
@@ -85,6 +102,9 @@ std::variant<Options, UsageError> ParseOptions(std::span<const std::string_view>
       case Flag::Value:
         values = true;
         break;
+      case Flag::Check:
+        check = true;
+        break;
       case Flag::Json:
         options.json = true;
         break;
@@ -102,8 +122,17 @@ std::variant<Options, UsageError> ParseOptions(std::span<const std::string_view>
         break;
     }
   }
-  if (all && values) {
-    return UsageError{"--all and --value do not go together"};
+  // The modes, one at most.
+  std::vector<std::string_view> modes;
+  for (const auto& [given, name] :
+       {std::pair{all, "--all"}, std::pair{values, "--value"}, std::pair{check, "--check"}}) {
+    if (given) {
+      modes.emplace_back(name);
+    }
+  }
+  if (modes.size() > 1) {
+    return UsageError{std::string(modes[0]) + " and " + std::string(modes[1]) +
+                      " do not go together"};
   }
   // The output forms, one at most.
   std::vector<std::string_view> forms;
@@ -120,6 +149,21 @@ std::variant<Options, UsageError> ParseOptions(std::span<const std::string_view>
   }
   if (options.digitCodes && !values) {
     return UsageError{"--digit-code goes with --value"};
+  }
+  if (check) {
+    if (options.si || options.picofarads) {
+      return UsageError{std::string("--check and ") + (options.si ? "--si" : "--picofarads") +
+                        " do not go together"};
+    }
+    if (options.items.empty()) {
+      return UsageError{"no marking and value given"};
+    }
+    if (const std::optional<std::string_view> alone = MarkingWithoutValue(options.items)) {
+      return UsageError{"--check: no value after \"" + text::EscapeForTerminal(*alone) +
+                        "\" (give a marking and its value for each part)"};
+    }
+    options.mode = Options::Mode::Check;
+    return options;
   }
   if (all && !options.items.empty()) {
     return UsageError{"--all takes no codes"};

@@ -14,6 +14,7 @@ struct Options {
     Codes,   // decode each item
     Values,  // --value: find the marking of each item
     All,     // --all: list every code
+    Check,   // --check: check pairs of a marking and a value
     Help,    // --help, -h
     Version  // --version
   };
@@ -24,7 +25,8 @@ struct Options {
   bool picofarads = false;  // --picofarads: the bare number of picofarads
   bool tenths = false;      // --tenths: a code's 9 as a tenth and 0 as one
   bool digitCodes = false;  // --digit-code: --value finds digit codes
-  // The operands in order: codes or values, "-" for standard input.
+  // The operands in order: codes or values (with --check a marking and a
+  // value for each part), "-" for standard input.
   std::vector<std::string_view> items;
 };
 

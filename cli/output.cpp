@@ -317,4 +317,31 @@ void Output::Listed(const Marking& marking) {
   Write(line_);
 }
 
+void Output::Checked(const Input& input, std::string_view value, const Marking& marking,
+                     const Picofarads& expected, bool matches, std::string_view verdict) {
+  line_.clear();
+  if (form_ != OutputForm::Json) {
+    line_.append(input.text);
+    line_.push_back('\t');
+    line_.append(value);
+    line_.push_back('\t');
+    line_.append(verdict);
+    line_.push_back('\n');
+    Write(line_);
+    return;
+  }
+  AppendJsonStart(&input);
+  AppendJsonMarking(marking);
+  line_.append(",\"value\":");
+  line_.append(nlohmann::json(std::string(value))
+                   .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+  line_.append(",\"value_picofarads\":");
+  line_.append(JsonNumber(expected));
+  line_.append(matches ? ",\"matches\":true," : ",\"matches\":false,");
+  line_.append("\"verdict\":");
+  AppendJsonString(line_, verdict);
+  line_.append("}\n");
+  Write(line_);
+}
+
 }  // namespace capcode::cli

@@ -44,6 +44,13 @@ class Output {
   void Found(const Input& input, const Marking& marking);
   // One code of the list of all codes, like a marking found.
   void Listed(const Marking& marking);
+  // A marking checked against the value a parts list gives for it: in text
+  // the marking and the value as given, each with a tab after it, then the
+  // verdict; in JSON the marking's object with the value as given, its
+  // picofarads and whether the part may have it.  Every form but JSON
+  // writes the text line.
+  void Checked(const Input& input, std::string_view value, const Marking& marking,
+               const Picofarads& expected, bool matches, std::string_view verdict);
 
  private:
   struct Cache;

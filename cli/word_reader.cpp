@@ -1,8 +1,5 @@
 #include "cli/word_reader.hpp"
 
-#include <algorithm>
-#include <ios>
-
 namespace capcode::cli {
 namespace {
 
@@ -10,49 +7,15 @@ constexpr bool IsSpace(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
 }  // namespace
-
-bool WordReader::Fill() {
-  if (ended_) {
-    return false;
-  }
-  try {
-    if (std::streambuf::traits_type::eq_int_type(input_.sgetc(),
-                                                 std::streambuf::traits_type::eof())) {
-      ended_ = true;
-      return false;
-    }
-    // Only what has arrived: asking for more would wait for it, and a
-    // list typed at a terminal would get no answer line by line.
-    const std::streamsize wanted = std::clamp<std::streamsize>(
-        input_.in_avail(), 1, static_cast<std::streamsize>(buffer_.size()));
-    const std::streamsize got = input_.sgetn(buffer_.data(), wanted);
-    if (got <= 0) {
-      ended_ = true;
-      return false;
-    }
-    next_ = 0;
-    end_ = static_cast<std::size_t>(got);
-    return true;
-  } catch (const std::ios_base::failure& failure) {
-    // A file stream buffer reports a failed read by throwing.
-    error_ = failure.code() ? failure.code().message() : failure.what();
-  } catch (const std::exception& failure) {
-    error_ = failure.what();
-  }
-  ended_ = true;
-  return false;
-}
 
 WordReader::Event WordReader::Next() {
   kept_ = 0;
   length_ = 0;
   bool inWord = false;
   for (;;) {
-    if (next_ == end_ && !Fill()) {
-      if (!error_.empty()) {
+    if (!bytes_.Has()) {
+      if (!bytes_.Error().empty()) {
         return Event::Failed;
       }
       if (inWord) {
@@ -65,13 +28,13 @@ WordReader::Event WordReader::Next() {
       }
       return Event::End;
     }
-    const char c = buffer_[next_];
+    const char c = bytes_.Current();
     if (IsSpace(c)) {
       atStart_ = false;
       if (inWord) {
         return Event::Word;  // the blank is read on the next call
       }
-      ++next_;
+      bytes_.Advance();
       const bool crlf = c == '\n' && afterCr_;
       afterCr_ = c == '\r';
       if ((c == '\n' || c == '\r') && !crlf) {
@@ -92,7 +55,7 @@ WordReader::Event WordReader::Next() {
       word_[kept_++] = c;
     }
     ++length_;
-    ++next_;
+    bytes_.Advance();
     if (atStart_ && length_ == kByteOrderMark.size()) {
       atStart_ = false;
       if (Text() == kByteOrderMark) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "cli/byte_source.hpp"
+
 namespace capcode::cli {
 
 // The longest item, a code or a value, that capcode-cli reads, in bytes.  A
@@ -29,7 +31,7 @@ class WordReader {
     Failed,   // the input could not be read; Error() says why
   };
 
-  explicit WordReader(std::streambuf& input) : input_(input) {}
+  explicit WordReader(std::streambuf& input) : bytes_(input) {}
 
   Event Next();
 
@@ -37,18 +39,13 @@ class WordReader {
   std::string_view Text() const { return {word_.data(), kept_}; }
   std::uint64_t Length() const { return length_; }
   std::uint64_t Line() const { return eventLine_; }
-  const std::string& Error() const { return error_; }
+  const std::string& Error() const { return bytes_.Error(); }
 
   // Whether the next call to Next() has to read, and so may wait for, input.
-  bool NeedsInput() const { return next_ == end_; }
+  bool NeedsInput() const { return bytes_.NeedsInput(); }
 
  private:
-  bool Fill();
-
-  std::streambuf& input_;
-  std::array<char, 1 << 16> buffer_;  // filled before it is read
-  std::size_t next_ = 0;
-  std::size_t end_ = 0;
+  ByteSource bytes_;
   std::array<char, kMaxItemBytes> word_{};
   std::size_t kept_ = 0;
   std::uint64_t length_ = 0;
@@ -57,8 +54,6 @@ class WordReader {
   bool atStart_ = true;
   bool lineOpen_ = false;  // a byte of the current line has been read
   bool afterCr_ = false;   // the last byte read was a carriage return
-  bool ended_ = false;
-  std::string error_;
 };
 
 }  // namespace capcode::cli

@@ -249,6 +249,40 @@ TEST(PartsList, LinesUpWithItsColumnThroughPaste) {
                                              "11 J1", "12 error", "13 S6"}));
 }
 
+// A parts list to check, as a spreadsheet exports it (a byte-order mark, a
+// heading, CRLF line ends, empty cells, typos, a decimal comma, a thousands
+// comma, a row of empty cells): its marking and value columns checked,
+// pasted beside its reference column, keep every part on its own row.
+TEST(PartsList, ChecksLineUpWithTheirPartsThroughPaste) {
+  const CliRun run = Shell(
+      "t=$(mktemp) && cut -f2,3 \"$1\" | \"$0\" --check - 2>/dev/null >\"$t\"; s=$?; "
+      "cut -f1 \"$1\" | paste - \"$t\"; rm -f \"$t\"; exit $s",
+      {CAPCODE_CLI_TEST_DATA "/parts_check.tsv"});
+  EXPECT_EQ(run.status, 2);  // the heading and the typos; a mismatch alone would give 4
+  EXPECT_EQ(run.out,
+            "\xEF\xBB\xBFRef\t\n"
+            "C1\tS4\t47n\tmatches: 47 nF\n"
+            "C2\t104K\t95n\tmatches: 90 nF to 110 nF\n"
+            "C3\t104J\t90n\tdiffers: 104J is 95 nF to 105 nF, the list says 90 nF\n"
+            "C4\t\n"
+            "C5\t\n"
+            "C6\t\n"
+            "C7\t4R7C\t4,7p\tmatches: 4.45 pF to 4.95 pF\n"
+            "C8\tS3\t4.7 nF\tmatches: 4.7 nF\n"
+            "C9\t2A474K\t470n\tmatches: 423 nF to 517 nF\n"
+            "C10\t104\t0.1u\tmatches: 100 nF\n"
+            "C11\t\n"
+            "C12\tS9\t0.47p\tdiffers: S9 is 4.7 mF, the list says 0.47 pF; with --tenths it "
+            "matches\n"
+            "\t\n");
+
+  // Without the heading and the bad rows: a mismatch has a status of its own.
+  const CliRun checked = Shell("sed -n '3p;4p' \"$1\" | cut -f2,3 | \"$0\" --check -",
+                               {CAPCODE_CLI_TEST_DATA "/parts_check.tsv"});
+  EXPECT_EQ(checked.status, 4);
+  EXPECT_EQ(checked.err, "");
+}
+
 // 200 MB in one word, and a million short words: the memory the program
 // needs stays that of a small list.
 TEST(CliProgram, MemoryStaysBoundedWhateverTheInput) {
@@ -269,6 +303,15 @@ TEST(CliProgram, MemoryStaysBoundedWhateverTheInput) {
       "cat \"${TMPDIR:-/tmp}/capcode-kinds.$$\"; done | \"$0\" - | wc -l; "
       "rm -f \"${TMPDIR:-/tmp}/capcode-kinds.$$\"");
   EXPECT_EQ(kinds.out, std::to_string(26 * 12 * 5 * 4 * 50) + "\n");
+  // The same for a list to check: an endless line, and half a million pairs.
+  const CliRun endlessLine = Shell("head -c 200000000 /dev/zero | tr '\\0' S | \"$0\" --check -");
+  EXPECT_EQ(endlessLine.status, 2);
+  EXPECT_EQ(endlessLine.out, "\n");
+  EXPECT_NE(endlessLine.err.find("...\" (200000000 bytes) is too long for a marking"),
+            std::string::npos);
+  const CliRun pairs =
+      Shell("yes '104K;95n' | head -n 500000 | \"$0\" --check - | uniq -c | sed 's/^ *//'");
+  EXPECT_EQ(pairs.out, "500000 104K\t95n\tmatches: 90 nF to 110 nF\n");
   // The largest resident size of any process waited for, the program's
   // included.  Holding the word would take 200 MB.
   rusage usage{};
@@ -329,34 +372,40 @@ TEST_P(Completion, OffersWhatFitsTheWord) {
 
 INSTANTIATE_TEST_SUITE_P(
     Words, Completion,
-    ::testing::Values(CompletionCase{"Letter", {"S"}, Numbered("S")},
-                      CompletionCase{"LowercaseLetter", {"a"}, Numbered("a")},
-                      CompletionCase{"MakerAndLetter", {"KA"}, Numbered("KA")},
-                      CompletionCase{"WholeCode", {"Z9"}, {"Z9"}},
-                      CompletionCase{"NoCodeLetter", {"s"}, {}},
-                      CompletionCase{"LetterI", {"I"}, {}},
-                      CompletionCase{"AfterAnotherCode", {"S4", "A"}, Numbered("A")},
-                      CompletionCase{"Options",
-                                     {"--"},
-                                     {"--all", "--value", "--digit-code", "--tenths", "--si",
-                                      "--picofarads", "--json", "--help", "--version"}},
-                      CompletionCase{"OptionStart", {"--v"}, {"--value", "--version"}},
-                      CompletionCase{"TenthsAddsTheZero",
-                                     {"--tenths", "S"},
-                                     {"S0", "S1", "S2", "S3", "S4", "S5", "S6", "S7", "S8", "S9"}},
-                      CompletionCase{"ToleranceLetters",
-                                     {"104"},
-                                     {"104", "104B", "104C", "104D", "104F", "104G", "104H", "104J",
-                                      "104K", "104M", "104P", "104Z"}},
-                      CompletionCase{"ToleranceAfterVoltageAndPoint",
-                                     {"0J4R7"},
-                                     {"0J4R7", "0J4R7B", "0J4R7C", "0J4R7D", "0J4R7F", "0J4R7G",
-                                      "0J4R7H", "0J4R7J", "0J4R7K", "0J4R7M", "0J4R7P", "0J4R7Z"}},
-                      CompletionCase{"NothingForHalfADigitCode", {"10"}, {}},
-                      CompletionCase{"MakerRIsNoDigitCode", {"RR5"}, {"RR5"}},
-                      CompletionCase{"NoCodesForValues", {"--value", ""}, {}},
-                      CompletionCase{"NoCodesAfterAll", {"--all", "S"}, {}},
-                      CompletionCase{"OptionAfterAll", {"--all", "--j"}, {"--json"}}),
+    ::testing::Values(
+        CompletionCase{"Letter", {"S"}, Numbered("S")},
+        CompletionCase{"LowercaseLetter", {"a"}, Numbered("a")},
+        CompletionCase{"MakerAndLetter", {"KA"}, Numbered("KA")},
+        CompletionCase{"WholeCode", {"Z9"}, {"Z9"}}, CompletionCase{"NoCodeLetter", {"s"}, {}},
+        CompletionCase{"LetterI", {"I"}, {}},
+        CompletionCase{"AfterAnotherCode", {"S4", "A"}, Numbered("A")},
+        CompletionCase{"Options",
+                       {"--"},
+                       {"--all", "--value", "--check", "--digit-code", "--tenths", "--si",
+                        "--picofarads", "--json", "--help", "--version"}},
+        CompletionCase{"OptionStart", {"--v"}, {"--value", "--version"}},
+        CompletionCase{"TenthsAddsTheZero",
+                       {"--tenths", "S"},
+                       {"S0", "S1", "S2", "S3", "S4", "S5", "S6", "S7", "S8", "S9"}},
+        CompletionCase{"ToleranceLetters",
+                       {"104"},
+                       {"104", "104B", "104C", "104D", "104F", "104G", "104H", "104J", "104K",
+                        "104M", "104P", "104Z"}},
+        CompletionCase{"ToleranceAfterVoltageAndPoint",
+                       {"0J4R7"},
+                       {"0J4R7", "0J4R7B", "0J4R7C", "0J4R7D", "0J4R7F", "0J4R7G", "0J4R7H",
+                        "0J4R7J", "0J4R7K", "0J4R7M", "0J4R7P", "0J4R7Z"}},
+        CompletionCase{"NothingForHalfADigitCode", {"10"}, {}},
+        CompletionCase{"MakerRIsNoDigitCode", {"RR5"}, {"RR5"}},
+        CompletionCase{"NoCodesForValues", {"--value", ""}, {}},
+        CompletionCase{"NoCodesAfterAll", {"--all", "S"}, {}},
+        CompletionCase{"OptionAfterAll", {"--all", "--j"}, {"--json"}},
+        CompletionCase{"CheckAMarking", {"--check", "S"}, Numbered("S")},
+        CompletionCase{"CheckNoCodesForTheValue", {"--check", "S4", "4"}, {}},
+        CompletionCase{"CheckTheNextMarking", {"--check", "S4", "47n", "A"}, Numbered("A")},
+        CompletionCase{"CheckAfterAList", {"--check", "-", "A"}, Numbered("A")},
+        CompletionCase{
+            "CheckOptionsBetween", {"S4", "--check", "47n", "--json", "K"}, Numbered("K")}),
     test_support::CaseName{});
 
 TEST(Completion, EmptyWordOffersEveryCodeOfTheList) {
@@ -374,8 +423,8 @@ TEST(Documentation, NamesEveryOption) {
   const std::string help = test_support::RunProcess(CAPCODE_CLI_PATH, {"--help"}).out;
   const std::string manual = ReadFile(CAPCODE_BINARY_DIR "/man/capcode-cli.1");
   const std::string completion = ReadFile(CAPCODE_COMPLETION_SCRIPT);
-  for (const std::string option :
-       {"all", "value", "digit-code", "tenths", "si", "picofarads", "json", "help", "version"}) {
+  for (const std::string option : {"all", "value", "check", "digit-code", "tenths", "si",
+                                   "picofarads", "json", "help", "version"}) {
     EXPECT_NE(help.find("--" + option), std::string::npos) << option;
     std::string roff = "\\-\\-";  // every hyphen of an option is \- in the page
     for (const char c : option) {
@@ -384,7 +433,7 @@ TEST(Documentation, NamesEveryOption) {
     EXPECT_NE(manual.find(roff), std::string::npos) << option;
     EXPECT_NE(completion.find("--" + option), std::string::npos) << option;
   }
-  for (const std::string status : {"0", "1", "2", "3"}) {
+  for (const std::string status : {"0", "1", "2", "3", "4"}) {
     EXPECT_NE(manual.find(".B " + status + "\n"), std::string::npos) << status;
   }
 }

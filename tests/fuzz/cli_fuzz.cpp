@@ -29,6 +29,7 @@
 #include "decoding/digit_factor.hpp"
 #include "decoding/letter_codes.hpp"
 #include "decoding/marking.hpp"
+#include "decoding/marking_check.hpp"
 #include "decoding/marking_line.hpp"
 #include "decoding/marking_search.hpp"
 #include "decoding/value_reading.hpp"
@@ -682,6 +683,114 @@ void CheckValueList(const std::string& input) {
   Require(piecewise.out == run.out && piecewise.err == run.err && piecewise.status == run.status);
 }
 
+// --- an independent reading of a list to check: its lines as above, each
+// split at the first blank, tab, semicolon or comma after the marking, for
+// lines without double quotes, whose splitting is plainest.
+
+std::vector<std::string> SplitRawLines(std::string_view input) {
+  if (input.starts_with("\xEF\xBB\xBF")) {
+    input.remove_prefix(3);
+  }
+  std::vector<std::string> lines;
+  std::string current;
+  bool open = false;
+  for (std::size_t i = 0; i < input.size(); ++i) {
+    const char c = input[i];
+    if (c == '\n' || c == '\r') {
+      lines.push_back(current);
+      current.clear();
+      open = false;
+      if (c == '\r' && i + 1 < input.size() && input[i + 1] == '\n') {
+        ++i;
+      }
+    } else {
+      current.push_back(c);
+      open = true;
+    }
+  }
+  if (open) {
+    lines.push_back(current);
+  }
+  return lines;
+}
+
+std::string Trimmed(std::string text) {
+  text.erase(0, std::min(text.find_first_not_of(' '), text.size()));
+  text.erase(std::min(text.find_last_not_of(' ') + 1, text.size()));
+  return text;
+}
+
+// The marking and the value of an unquoted line, or nothing when it is no
+// pair (or holds nothing).
+std::optional<std::pair<std::string, std::string>> PlainPair(const std::string& line) {
+  const std::string text = Trimmed(line);
+  const std::size_t end = std::min(text.find_first_of(" \t;,"), text.size());
+  if (end == 0 || end == text.size()) {
+    return std::nullopt;
+  }
+  std::string rest = Trimmed(text.substr(end));
+  std::string value;
+  const char separator = rest.empty() ? ' ' : rest[0];
+  if (separator == '\t' || separator == ';' || separator == ',') {
+    rest = rest.substr(1);
+    const std::size_t next = rest.find(separator);
+    value = Trimmed(rest.substr(0, next));
+    if (next != std::string::npos &&
+        rest.find_first_not_of(std::string(" ") + separator, next) != std::string::npos) {
+      return std::nullopt;  // another field
+    }
+  } else {
+    value = rest;
+  }
+  if (value.empty()) {
+    return std::nullopt;
+  }
+  return std::pair{text.substr(0, end), value};
+}
+
+void CheckPairList(const std::string& input) {
+  const CliRun run = RunCli({"--check", "-"}, input);
+  Require(run.status >= 0 && run.status <= 4 && run.status != 3);
+  const std::vector<std::string> lines = SplitRawLines(input);
+  const std::vector<std::string> rows = SplitLines(run.out);
+  Require(rows.size() == lines.size());  // a line of output for every line
+  bool bad = false;
+  bool differs = false;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const bool blank = lines[i].find_first_not_of(" \t;,") == std::string::npos;
+    if (rows[i].empty()) {
+      bad = bad || !blank;
+      continue;
+    }
+    Require(!blank);
+    // The marking, the value, the verdict, and what they say of each other.
+    const std::size_t first = rows[i].find('\t');
+    const std::size_t second = rows[i].find('\t', first + 1);
+    Require(first != std::string::npos && second != std::string::npos);
+    const std::string marking = rows[i].substr(0, first);
+    const std::string value = rows[i].substr(first + 1, second - first - 1);
+    const std::string verdict = rows[i].substr(second + 1);
+    const capcode::MarkingReading read = capcode::ReadMarking(marking, capcode::CodeReading::Chart);
+    const std::optional<capcode::Picofarads> expected = capcode::ParseValue(value);
+    Require(read.marking.has_value() && expected.has_value());
+    const bool matches = capcode::MayHave(*read.marking, *expected);
+    Require(verdict.starts_with(matches ? "matches: " : "differs: "));
+    differs = differs || !matches;
+    if (lines[i].find('"') == std::string::npos) {
+      const std::optional<std::pair<std::string, std::string>> pair = PlainPair(lines[i]);
+      Require(pair && pair->first == marking && pair->second == value);
+    }
+  }
+  Require(run.status == (bad ? 2 : differs ? 4 : 0) || run.status == 1);
+  Require(bad == !run.err.empty());
+  for (const std::string& message : SplitLines(run.err)) {
+    Require(message.rfind("capcode-cli: standard input, line ", 0) == 0);
+  }
+  ChunkedInput pieces(input, 1 + input.size() % 7);
+  const CliRun piecewise = RunCli({"--check", "-"}, pieces);
+  Require(piecewise.out == run.out && piecewise.err == run.err && piecewise.status == run.status);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -710,5 +819,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckValue(input);
   CheckCodeList(input);
   CheckValueList(input);
+  CheckPairList(input);
+  // As two arguments, split at the middle: a row of its own either way
+  // (unless the marking is "-", standard input, which leaves the value alone).
+  const std::string marking = input.substr(0, input.size() / 2);
+  const std::string value = input.substr(input.size() / 2);
+  if (marking != "-") {
+    const CliRun pair = RunCli({"--check", "--", marking, value});
+    Require(pair.status == 0 || pair.status == 2 || pair.status == 4);
+    Require(SplitLines(pair.out).size() == 1);
+  }
   return 0;
 }

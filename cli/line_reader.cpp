@@ -1,0 +1,48 @@
+#include "cli/line_reader.hpp"
+
+namespace capcode::cli {
+
+LineReader::Event LineReader::Next() {
+  kept_ = 0;
+  length_ = 0;
+  bool open = false;  // a byte of this line has been read
+  for (;;) {
+    if (!bytes_.Has()) {
+      if (!bytes_.Error().empty()) {
+        return Event::Failed;
+      }
+      if (open) {
+        ++number_;
+        return Event::Line;
+      }
+      return Event::End;
+    }
+    const char c = bytes_.Current();
+    bytes_.Advance();
+    if (c == '\n' && afterCr_) {
+      afterCr_ = false;  // the rest of a CRLF
+      continue;
+    }
+    afterCr_ = c == '\r';
+    if (c == '\n' || c == '\r') {
+      atStart_ = false;
+      ++number_;
+      return Event::Line;
+    }
+    open = true;
+    if (kept_ < line_.size()) {
+      line_[kept_++] = c;
+    }
+    ++length_;
+    if (atStart_ && length_ == kByteOrderMark.size()) {
+      atStart_ = false;
+      if (Text() == kByteOrderMark) {
+        kept_ = 0;
+        length_ = 0;
+        open = false;
+      }
+    }
+  }
+}
+
+}  // namespace capcode::cli
