@@ -48,8 +48,10 @@ std::optional<std::string> CaseHint(std::string_view word, CodeReading reading) 
   }
   std::string hint = maker ? "a maker letter is upper-case" : "";
   if (code) {
-    hint += (maker ? ", and there is no lower-case " : "no lower-case ") +
-            std::string(1, word[letter]) + " code";
+    // Appended piece by piece, as GCC 12 misreads "literal" + std::string&&
+    // as an overlapping copy (-Wrestrict) in optimised builds.
+    hint.append(maker ? ", and there is no lower-case " : "no lower-case ");
+    hint.append(1, word[letter]).append(" code");
   }
   return hint + "; did you mean " + fixed + '?';
 }

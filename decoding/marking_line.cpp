@@ -24,12 +24,14 @@ std::string TableDecimal(std::string_view text, const DecimalSeparator& separato
 
 std::string ToleranceText(const ToleranceLetter& tolerance, const DecimalSeparator& separator) {
   const std::string_view unit = tolerance.unit == ToleranceLetter::Unit::Percent ? " %" : " pF";
+  // Appended piece by piece: GCC 12 misreads "literal" + std::string&& as
+  // an overlapping copy (-Wrestrict) in optimised builds.
   std::string text;
   if (tolerance.below == tolerance.above) {
-    text = "\u00b1" + TableDecimal(tolerance.above, separator);
+    text.append("\u00b1").append(TableDecimal(tolerance.above, separator));
   } else {
-    text = "+" + TableDecimal(tolerance.above, separator) + "/-" +
-           TableDecimal(tolerance.below, separator);
+    text.append("+").append(TableDecimal(tolerance.above, separator));
+    text.append("/-").append(TableDecimal(tolerance.below, separator));
   }
   text.append(unit);
   return text;

@@ -239,10 +239,15 @@ TEST(PartsList, LinesUpWithItsColumnThroughPaste) {
   std::vector<std::string> shape;
   for (const std::string& line : Lines(json.out)) {
     const nlohmann::json object = nlohmann::json::parse(line);
-    shape.push_back(std::to_string(object.at("input_line").get<int>()) +
-                    (object.contains("error")     ? " error"
-                     : object.contains("marking") ? " " + object.at("marking").get<std::string>()
-                                                  : " empty"));
+    std::string row = std::to_string(object.at("input_line").get<int>());
+    if (object.contains("error")) {
+      row += " error";
+    } else if (object.contains("marking")) {
+      row.append(" ").append(object.at("marking").get<std::string>());
+    } else {
+      row += " empty";
+    }
+    shape.push_back(row);
   }
   EXPECT_EQ(shape, (std::vector<std::string>{"1 error", "2 S4", "3 A2", "4 error", "5 empty",
                                              "6 A1", "7 S3", "8 a3", "9 A7", "10 error", "10 error",
