@@ -362,10 +362,12 @@ class Session {
     }
     const std::optional<Picofarads> value = std::get<Picofarads>(written);
     const Input input{item.text, item.line};
-    // How the value was read, unless that is how it was written.
-    const std::string read = FormatPicofarads(*value, separator_);
-    const std::string stands =
-        Quoted(item) + (read == item.text ? std::string() : " (" + read + ")") + ": ";
+    // The value as a message names it, with how it was read unless that is
+    // how it was written; made only for a message.
+    const auto stands = [&] {
+      const std::string read = FormatPicofarads(*value, separator_);
+      return Quoted(item) + (read == item.text ? std::string() : " (" + read + ")") + ": ";
+    };
     if (options_.digitCodes) {
       const DigitCodeMatch match = FindDigitCode(*value);
       if (match.exact) {
@@ -375,7 +377,7 @@ class Session {
       }
       Refuse(
           item,
-          "no digit code stands for " + stands +
+          "no digit code stands for " + stands() +
               Nearest(match.below, match.above, "digit code",
                       [&](const DigitCode& c) { return Named(c.Text(), c.Value(), separator_); }),
           kExitNoMarking);
@@ -387,7 +389,7 @@ class Session {
       ++resultsOnLine_;
       return;
     }
-    std::string message = "no code stands for " + stands +
+    std::string message = "no code stands for " + stands() +
                           Nearest(match.below, match.above, "code", [&](const Code& c) {
                             return Named(c.Text(), CodeValue(c, reading_), separator_);
                           });
@@ -416,8 +418,8 @@ class Session {
     }
     const auto& part = std::get<Marking>(read);
     const auto& expected = std::get<Picofarads>(written);
-    const bool matches = MayHave(part, expected);
     const CapacitanceRange range = MarkedRange(part);
+    const bool matches = Holds(range, expected);
     const std::string stands = range.lowest == range.highest ? SiText(range.lowest, separator_)
                                                              : RangeText(range, separator_);
     std::string verdict;

@@ -18,9 +18,12 @@ CapacitanceRange MarkedRange(const Marking& marking) {
   return {value, value};
 }
 
-bool MayHave(const Marking& marking, const Picofarads& capacitance) {
-  const CapacitanceRange range = MarkedRange(marking);
+bool Holds(const CapacitanceRange& range, const Picofarads& capacitance) {
   return range.lowest <= capacitance && capacitance <= range.highest;
+}
+
+bool MayHave(const Marking& marking, const Picofarads& capacitance) {
+  return Holds(MarkedRange(marking), capacitance);
 }
 
 }  // namespace capcode

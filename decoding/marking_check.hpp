@@ -11,6 +11,9 @@ namespace capcode {
 // alone for a marking without one (S4: 47 nF to 47 nF).
 CapacitanceRange MarkedRange(const Marking& marking);
 
+// Whether a capacitance lies in a range, both ends included.
+bool Holds(const CapacitanceRange& range, const Picofarads& capacitance);
+
 // Whether a part with the marking may have the capacitance a parts list
 // gives for it: 104K may be 95 nF, 104J may not be 90 nF, S4 is 47 nF only.
 bool MayHave(const Marking& marking, const Picofarads& capacitance);

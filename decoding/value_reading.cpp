@@ -154,52 +154,45 @@ std::optional<Number> ScanNumber(std::string_view text, const DecimalSeparator& 
   const std::size_t wholeLength = DigitRun(text, 0);
   const std::string_view whole = text.substr(0, wholeLength);
   number.Append(whole);
-  std::size_t at = wholeLength;
-  // Each separator with the digits after it.
-  struct Part {
-    std::string_view separator;
-    std::string_view digits;
-  };
-  std::array<Part, kMaxValueBytes> parts{};
+  // A point or a comma that may group thousands: after one to three digits
+  // not starting with 0, and before three digits.
+  const bool groupable = !whole.empty() && whole.size() <= 3 && whole[0] != '0';
+  std::string_view first;  // the first separator
   std::size_t count = 0;
-  while (count < parts.size()) {
+  bool grouped = true;  // every separator so far groups thousands alike
+  std::size_t at = wholeLength;
+  for (;;) {
     const std::size_t length = SeparatorLength(text.substr(at), local);
     if (length == 0) {
       break;
     }
+    const std::string_view separator = text.substr(at, length);
     const std::size_t digits = DigitRun(text, at + length);
-    parts[count++] = {text.substr(at, length), text.substr(at + length, digits)};
+    if (count == 0) {
+      first = separator;
+    }
+    grouped = grouped && groupable && separator == first && digits == 3 &&
+              (separator == "." || separator == ",");
+    ++count;
+    // More than one separator: each must group thousands, and a grouped
+    // number has no decimals (4,700.5 is no value, as a slip of either mark
+    // would read otherwise).
+    if (count > 1 && !grouped) {
+      return std::nullopt;
+    }
+    number.Append(text.substr(at + length, digits));
+    if (count == 1) {
+      number.fraction = digits;
+    }
     at += length + digits;
   }
   number.length = at;
   number.separated = count > 0;
-  if (count == 0) {
-    return number;
+  if (count == 1 && grouped) {
+    number.ambiguousAt = wholeLength + 1;
   }
-  const auto isGroup = [](const Part& part, std::string_view separator) {
-    return part.separator == separator && part.digits.size() == 3;
-  };
-  const bool groupable = !whole.empty() && whole.size() <= 3 && whole[0] != '0' &&
-                         (parts[0].separator == "." || parts[0].separator == ",");
-  if (count == 1) {
-    if (groupable && isGroup(parts[0], parts[0].separator)) {
-      number.ambiguousAt = wholeLength + 1;
-    }
-    number.Append(parts[0].digits);
-    number.fraction = parts[0].digits.size();
-    return number;
-  }
-  // More than one separator: each groups thousands, all the same, each
-  // before three digits.  A grouped number has no decimals (4,700.5 is no
-  // value, as a slip of either mark would read otherwise).
-  if (!groupable) {
-    return std::nullopt;
-  }
-  for (std::size_t k = 0; k < count; ++k) {
-    if (!isGroup(parts[k], parts[0].separator)) {
-      return std::nullopt;
-    }
-    number.Append(parts[k].digits);
+  if (count > 1) {
+    number.fraction = 0;
   }
   return number;
 }
