@@ -70,7 +70,7 @@ constexpr std::string_view kUsage =
     "             with --value: the digit code instead (4.7n gives 472, 4.7p gives\n"
     "             4R7, with R below 10 pF)\n"
     "  --tenths   read a code's digit 9 as a tenth and 0 as one, as some makers do\n"
-    "             (S9 = 0.47 pF, A0 = 1 pF), for codes, --value and --all\n"
+    "             (S9 = 0.47 pF, A0 = 1 pF), for codes, --value, --all and --check\n"
     "  --all      every code in menu order: the code, a tab, its value\n"
     "  --check    for each pair of a MARKING and the VALUE a parts list gives for\n"
     "             it, the two, a tab after each, and \"matches:\" or \"differs:\"\n"
