@@ -318,7 +318,13 @@ TEST(CliProgram, MemoryStaysBoundedWhateverTheInput) {
       Shell("yes '104K;95n' | head -n 500000 | \"$0\" --check - | uniq -c | sed 's/^ *//'");
   EXPECT_EQ(pairs.out, "500000 104K\t95n\tmatches: 90 nF to 110 nF\n");
   // The largest resident size of any process waited for, the program's
-  // included.  Holding the word would take 200 MB.
+  // included.  Holding the word would take 200 MB.  Under AddressSanitizer
+  // freed memory waits in a quarantine of up to 256 MB and every byte has
+  // its shadow, so there the size says nothing of the program's own use; the
+  // unsanitized suite checks it.
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the resident size of a sanitized program is the sanitizer's";
+#endif
   rusage usage{};
   ASSERT_EQ(getrusage(RUSAGE_CHILDREN, &usage), 0);
   EXPECT_LT(usage.ru_maxrss, 64 * 1024) << "KiB";
