@@ -234,6 +234,31 @@ class ControlAccessible final : public IAccessible, public IOleWindow {
   std::atomic<ULONG> references_{1};
 };
 
+// The annotation service of Active Accessibility, or nothing where it
+// cannot be had.
+IAccPropServices* Annotations() {
+  JoinApartment();
+  IAccPropServices* services = nullptr;
+  if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
+                              IID_IAccPropServices, reinterpret_cast<void**>(&services)))) {
+    return nullptr;
+  }
+  return services;
+}
+
+// The label's window is a polite live region from now on: readers that
+// follow live regions say each change of its text.
+void MarkLiveRegion(ControlImpl& label) {
+  if (IAccPropServices* services = Annotations()) {
+    VARIANT polite{};
+    polite.vt = VT_I4;
+    polite.lVal = kPolite;
+    services->SetHwndProp(label.reader, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
+                          kLiveSetting, polite);
+    services->Release();
+  }
+}
+
 LRESULT AnswerReader(HWND window, WPARAM wParam) {
   JoinApartment();
   IAccessible* system = nullptr;
@@ -261,9 +286,17 @@ LRESULT CALLBACK ReaderWindowProc(HWND window, UINT message, WPARAM wParam, LPAR
     case WM_NCHITTEST:
       return HTTRANSPARENT;
     case WM_GETOBJECT:
-      if (static_cast<LONG>(lParam) == static_cast<LONG>(OBJID_CLIENT) &&
-          ReaderControl(window) != nullptr) {
-        return AnswerReader(window, wParam);
+      if (ControlImpl* control = ReaderControl(window)) {
+        // A reader asks (UI Automation first for its own object): an
+        // announced label's window becomes a live region before it is
+        // answered, so that a program nobody reads pays nothing for it.
+        if (control->announced && !control->liveRegion) {
+          control->liveRegion = true;
+          MarkLiveRegion(*control);
+        }
+        if (static_cast<LONG>(lParam) == static_cast<LONG>(OBJID_CLIENT)) {
+          return AnswerReader(window, wParam);
+        }
       }
       break;
     default:
@@ -285,18 +318,6 @@ void RegisterReaderClass() {
 }
 
 void Notify(HWND reader, DWORD event) { NotifyWinEvent(event, reader, OBJID_CLIENT, CHILDID_SELF); }
-
-// The annotation service of Active Accessibility, or nothing where it
-// cannot be had.
-IAccPropServices* Annotations() {
-  JoinApartment();
-  IAccPropServices* services = nullptr;
-  if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
-                              IID_IAccPropServices, reinterpret_cast<void**>(&services)))) {
-    return nullptr;
-  }
-  return services;
-}
 
 }  // namespace
 
@@ -353,17 +374,6 @@ void ControlImpl::UpdateReaderWindow() {
   }
   if (announced && (named || valued)) {
     Notify(reader, kLiveRegionChanged);
-  }
-}
-
-void MarkLiveRegion(ControlImpl& label) {
-  if (IAccPropServices* services = Annotations()) {
-    VARIANT polite{};
-    polite.vt = VT_I4;
-    polite.lVal = kPolite;
-    services->SetHwndProp(label.reader, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
-                          kLiveSetting, polite);
-    services->Release();
   }
 }
 

@@ -128,7 +128,7 @@ ControlImpl::~ControlImpl() {
   if (reader != nullptr) {
     // Readers that keep the window's object find no control from here on.
     SetWindowLongPtrW(reader, GWLP_USERDATA, 0);
-    if (announced) {
+    if (liveRegion) {
       ClearLiveRegion(*this);
     }
     DestroyWindow(reader);
@@ -173,14 +173,9 @@ void LabelCaptionChanged(ControlImpl& native, const TLabel& /*label*/) {
   native.UpdateReaderWindow();
 }
 
-// Besides the name change that every label's window raises, readers that
-// follow live regions say the text when it changes.
-void LabelAnnounced(ControlImpl& native, const TLabel& /*label*/) {
-  if (!native.announced && native.reader != nullptr) {
-    native.announced = true;
-    MarkLiveRegion(native);
-  }
-}
+// Besides the name change that every label's window raises, the window is
+// a live region, whose changes of text readers say as they come.
+void LabelAnnounced(ControlImpl& native, const TLabel& /*label*/) { native.announced = true; }
 
 void LabelFontChanged(ControlImpl& native, const TLabel& label) {
   LabelImpl& shown = LabelOf(native);

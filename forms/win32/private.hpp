@@ -160,15 +160,13 @@ struct ControlImpl {
   HWND reader = nullptr;
   ReaderTexts told;  // what the window and its events last said
   bool announced = false;
+  bool liveRegion = false;  // marked as one, at a reader's first question
 };
 
 // The control whose window for screen readers this is, while it exists.
 ControlImpl* ReaderControl(HWND reader);
 
-// The label's window is a polite live region from now on: readers that
-// follow live regions say each change of its text (accessible.cpp).
-void MarkLiveRegion(ControlImpl& label);
-// Forgets what MarkLiveRegion said about the window.
+// Forgets that an announced label's window is a live region (accessible.cpp).
 void ClearLiveRegion(ControlImpl& label);
 
 // The class of the controls' windows.
