@@ -321,17 +321,25 @@ void Notify(HWND reader, DWORD event) { NotifyWinEvent(event, reader, OBJID_CLIE
 
 }  // namespace
 
-HWND CreateReaderWindow(HWND form, ControlImpl& control) {
+// Made once, with the control's place and text as they are then: the form
+// makes its controls' windows as it first shows, and a control made later
+// gets its window at once.
+void ControlImpl::CreateReaderWindow() {
+  if (reader != nullptr || form.window == nullptr) {
+    return;
+  }
   RegisterReaderClass();
+  told = Reader();
+  const RECT box = form.Scale(bounds);
   // A picture's window has the style of a static picture, for tools that
   // read the style rather than the accessible object.
-  HWND reader = CreateWindowExW(WS_EX_TRANSPARENT | WS_EX_NOPARENTNOTIFY, kControlClass, L"",
-                                WS_CHILD | WS_VISIBLE | (control.picture ? SS_BITMAP : 0), 0, 0, 0,
-                                0, form, nullptr, GetModuleHandleW(nullptr), nullptr);
+  reader = CreateWindowExW(WS_EX_TRANSPARENT | WS_EX_NOPARENTNOTIFY, kControlClass,
+                           told.window.c_str(), WS_CHILD | WS_VISIBLE | (picture ? SS_BITMAP : 0),
+                           box.left, box.top, box.right - box.left, box.bottom - box.top,
+                           form.window, nullptr, GetModuleHandleW(nullptr), nullptr);
   if (reader != nullptr) {
-    SetWindowLongPtrW(reader, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&control));
+    SetWindowLongPtrW(reader, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   }
-  return reader;
 }
 
 ControlImpl* ReaderControl(HWND reader) {

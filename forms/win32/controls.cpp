@@ -117,8 +117,8 @@ ImageImpl& ImageOf(ControlImpl& native) { return static_cast<ImageImpl&>(native)
 ControlImpl::ControlImpl(FormImpl& owner, const TControl& shown, bool isPicture)
     : form(owner), control(shown), picture(isPicture) {
   form.controls.push_back(this);
-  if (form.window != nullptr) {
-    reader = CreateReaderWindow(form.window, *this);
+  if (form.shown) {
+    CreateReaderWindow();
   }
 }
 

@@ -181,10 +181,15 @@ void FormImpl::Centre() {
 }
 
 // A form shown by other means than the event loop's start is centred at its
-// first show, where that show is a normal one.
+// first show, where that show is a normal one.  The controls' windows for
+// screen readers are made now, each once with its final place and text,
+// rather than moved and renamed while the form is being built.
 void FormImpl::FirstShown() {
   if (IsZoomed(window) == FALSE && IsIconic(window) == FALSE) {
     Centre();
+  }
+  for (ControlImpl* control : controls) {
+    control->CreateReaderWindow();
   }
 }
 

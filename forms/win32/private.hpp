@@ -145,6 +145,8 @@ struct ControlImpl {
   // The text the control shows: a label's caption, nothing for a picture.
   virtual std::string ShownText() const = 0;
   ReaderTexts Reader() const;
+  // The control's window for screen readers comes to be (accessible.cpp).
+  void CreateReaderWindow();
   // The control's window takes the control's place and texts again; each
   // change is a WinEvent for screen readers (name, value or description
   // changed), and on an announced label a live-region change as well.
@@ -171,10 +173,6 @@ void ClearLiveRegion(ControlImpl& label);
 
 // The class of the controls' windows.
 inline constexpr wchar_t kControlClass[] = L"capcodeControl";
-
-// A control's window for screen readers on the form's window, at no place
-// and without text until the control's are given (accessible.cpp).
-HWND CreateReaderWindow(HWND form, ControlImpl& control);
 
 // A picture as 32-bit pixels, 0x00RRGGBB, rows top to bottom.
 struct Pixels {
