@@ -322,8 +322,8 @@ void Notify(HWND reader, DWORD event) { NotifyWinEvent(event, reader, OBJID_CLIE
 }  // namespace
 
 // Made once, with the control's place and text as they are then: the form
-// makes its controls' windows as it first shows, and a control made later
-// gets its window at once.
+// makes its controls' windows after its first paint, and a control made
+// later gets its window at once.
 void ControlImpl::CreateReaderWindow() {
   if (reader != nullptr || form.window == nullptr) {
     return;

@@ -117,7 +117,7 @@ ImageImpl& ImageOf(ControlImpl& native) { return static_cast<ImageImpl&>(native)
 ControlImpl::ControlImpl(FormImpl& owner, const TControl& shown, bool isPicture)
     : form(owner), control(shown), picture(isPicture) {
   form.controls.push_back(this);
-  if (form.shown) {
+  if (form.readersMade) {
     CreateReaderWindow();
   }
 }

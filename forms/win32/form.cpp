@@ -161,6 +161,15 @@ void FormImpl::Paint() {
   DeleteObject(bitmap);
   DeleteDC(dc);
   EndPaint(window, &paint);
+  // The controls' windows for screen readers come once the form is on the
+  // screen, each made once with its final place and text: a reader has
+  // nothing to read before, and the first picture does not wait for them.
+  if (!readersMade) {
+    readersMade = true;
+    for (ControlImpl* control : controls) {
+      control->CreateReaderWindow();
+    }
+  }
 }
 
 // Centring happens once, on the virtual screen that spans all monitors,
@@ -181,15 +190,10 @@ void FormImpl::Centre() {
 }
 
 // A form shown by other means than the event loop's start is centred at its
-// first show, where that show is a normal one.  The controls' windows for
-// screen readers are made now, each once with its final place and text,
-// rather than moved and renamed while the form is being built.
+// first show, where that show is a normal one.
 void FormImpl::FirstShown() {
   if (IsZoomed(window) == FALSE && IsIconic(window) == FALSE) {
     Centre();
-  }
-  for (ControlImpl* control : controls) {
-    control->CreateReaderWindow();
   }
 }
 

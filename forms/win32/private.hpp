@@ -101,6 +101,7 @@ struct FormImpl {
   GdiFont font;
   bool shown = false;
   bool centred = false;
+  bool readersMade = false;            // the controls' windows for readers, at the first paint
   std::vector<ControlImpl*> controls;  // in creation order: later ones paint over earlier
 };
 
