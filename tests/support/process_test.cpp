@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -29,11 +30,14 @@ using namespace std::chrono_literals;
 
 CAPCODE_PRINT_ROWS_BY_NAME
 
-// A file of the test's own, removed when the object goes.
+// A file of the test's own, removed when the object goes.  Its name is
+// drawn afresh each time: CTest runs the tests of this program in parallel
+// processes, which must not share a file.
 class TemporaryFile {
  public:
   TemporaryFile(const std::string& name, const std::string& contents)
-      : path_(std::filesystem::temp_directory_path() / name) {
+      : path_(std::filesystem::temp_directory_path() /
+              (std::to_string(std::random_device{}()) + "-" + name)) {
     std::ofstream(path_, std::ios::binary) << contents;
   }
   ~TemporaryFile() { std::filesystem::remove(path_); }
