@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string>
 
+#include "decoding/nearest_by_value.hpp"
+
 namespace capcode {
 namespace {
 
@@ -97,25 +99,7 @@ Picofarads DigitCode::Value() const {
 
 DigitCodeMatch FindDigitCode(const Picofarads& value) {
   const std::vector<Entry>& entries = UsualCodesByValue();
-  const auto next =
-      std::lower_bound(entries.begin(), entries.end(), value,
-                       [](const Entry& e, const Picofarads& v) { return e.value < v; });
-  DigitCodeMatch match;
-  if (next != entries.begin()) {
-    match.below = std::prev(next)->code;
-  }
-  if (next == entries.end()) {
-    return match;
-  }
-  if (next->value == value) {
-    match.exact = next->code;
-    if (std::next(next) != entries.end()) {
-      match.above = std::next(next)->code;
-    }
-  } else {
-    match.above = next->code;
-  }
-  return match;
+  return NearestByValue<DigitCodeMatch>(entries, value);
 }
 
 std::vector<DigitCode> DigitCodesFor(const Picofarads& value) {

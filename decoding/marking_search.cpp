@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "decoding/letter_codes.hpp"
+#include "decoding/nearest_by_value.hpp"
 
 namespace capcode {
 namespace {
@@ -39,25 +40,7 @@ const std::vector<Entry>& CodesByValue(CodeReading reading) {
 
 MarkingMatch FindMarking(const Picofarads& value, CodeReading reading) {
   const std::vector<Entry>& entries = CodesByValue(reading);
-  const auto next =
-      std::lower_bound(entries.begin(), entries.end(), value,
-                       [](const Entry& e, const Picofarads& v) { return e.value < v; });
-  MarkingMatch match;
-  if (next != entries.begin()) {
-    match.below = std::prev(next)->code;
-  }
-  if (next == entries.end()) {
-    return match;
-  }
-  if (next->value == value) {
-    match.exact = next->code;
-    if (std::next(next) != entries.end()) {
-      match.above = std::next(next)->code;
-    }
-  } else {
-    match.above = next->code;
-  }
-  return match;
+  return NearestByValue<MarkingMatch>(entries, value);
 }
 
 }  // namespace capcode
