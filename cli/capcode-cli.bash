@@ -29,7 +29,7 @@ _capcode_cli() {
   if [[ $cur =~ ^([0-9][A-QS-Z])?[0-9R]{3}$ && ! $cur =~ ^RR ]]; then
     local letter
     COMPREPLY=("$cur")
-    for letter in B C D F G H J K M P Z; do
+    for letter in B C D F G H J K M N P Z; do
       COMPREPLY+=("$cur$letter")
     done
     return 0

@@ -190,8 +190,9 @@ std::string FaultText(DigitCodeFault fault, std::string_view part) {
   switch (fault) {
     case DigitCodeFault::NotAVoltageCode:
       return shown +
-             " is no voltage code; a voltage code in front of a digit code is one of 0G 0L 0J 1A "
-             "1C 1D 1E 1V 1H 1J 1K 2A 2Q 2B 2C 2Z 2D 2P 2E 2F 2V 2G 2W 2H 2J 3A, as in 2A474K";
+             " is no voltage code; a voltage code in front of a digit code is one of 0E 0G 0L 0J "
+             "1A "
+             "1C 1D 1E 1V 1G 1H 1J 1K 2A 2Q 2B 2C 2Z 2D 2P 2E 2F 2V 2G 2W 2H 2J 3A, as in 2A474K";
     case DigitCodeFault::NoCodeAfterVoltageCode:
       return "the voltage code " + shown + " stands in front of a digit code, as in 2A474K";
     case DigitCodeFault::LowercasePoint:
@@ -210,7 +211,8 @@ std::string FaultText(DigitCodeFault fault, std::string_view part) {
     case DigitCodeFault::Zero:
       return shown + " stands for no capacitance";
     case DigitCodeFault::NotAToleranceLetter:
-      return shown + " is no tolerance letter; a tolerance letter is one of B C D F G H J K M P Z";
+      return shown +
+             " is no tolerance letter; a tolerance letter is one of B C D F G H J K M N P Z";
     case DigitCodeFault::AfterToleranceLetter:
       return shown + " follows the tolerance letter, which ends a marking";
   }

@@ -80,7 +80,7 @@ MarkingReading ReadDigitMarking(std::string_view word) {
   }
   std::optional<ToleranceLetter> tolerance;
   if (!rest.empty()) {
-    tolerance = FindTolerance(rest[0]);
+    tolerance = FindTolerance(rest[0], code->Value());
     if (!tolerance) {
       return Fault(DigitCodeFault::NotAToleranceLetter, rest);
     }

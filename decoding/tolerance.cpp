@@ -126,6 +126,17 @@ bool Fits(const Picofarads& a, const Decimal& b) {
 
 }  // namespace
 
+std::optional<ToleranceLetter> FindTolerance(char letter, const Picofarads& marked) {
+  if (marked < Picofarads(kAbsoluteBelowPicofarads)) {
+    for (const ToleranceLetter& row : SmallValueTolerances) {
+      if (row.letter == letter) {
+        return row;
+      }
+    }
+  }
+  return FindTolerance(letter);
+}
+
 std::optional<CapacitanceRange> ToleranceRange(const Picofarads& marked,
                                                const ToleranceLetter& tolerance) {
   const Decimal below = FromText(tolerance.below);

@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"UnknownTolerance",
                     {"104X"},
                     "\"104X\" is not a code: X is no tolerance letter; a tolerance letter is one "
-                    "of B C D F G H J K M P Z"},
+                    "of B C D F G H J K M N P Z"},
         RefusedCase{"AfterTheTolerance",
                     {"104KJ"},
                     "\"104KJ\" is not a code: J follows the tolerance letter, which ends a "
@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"UnknownVoltage",
                     {"2T474K"},
                     "\"2T474K\" is not a code: 2T is no voltage code; a voltage code in front of "
-                    "a digit code is one of 0G 0L 0J 1A 1C 1D 1E 1V 1H 1J 1K 2A 2Q 2B 2C 2Z 2D "
+                    "a digit code is one of 0E 0G 0L 0J 1A 1C 1D 1E 1V 1G 1H 1J 1K 2A 2Q 2B 2C 2Z 2D "
                     "2P 2E 2F 2V 2G 2W 2H 2J 3A, as in 2A474K"},
         RefusedCase{"VoltageAlone",
                     {"2A"},

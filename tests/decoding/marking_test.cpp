@@ -86,8 +86,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "Érték: 0.47 pF \t±0.5 pF (0 pF to 0.97 pF)"},
         MarkingCase{"ToleranceF", "104F", kChart, "100000",
                     "Érték: 100.00 nF \t±1 % (99 nF to 101 nF)"},
+        // Below 10 pF, F is picofarads (IEC 60062).
         MarkingCase{"ToleranceFSmall", "479F", kChart, "4.7",
-                    "Érték: 4.70 pF \t±1 % (4.653 pF to 4.747 pF)"},
+                    "Érték: 4.70 pF \t±1 pF (3.7 pF to 5.7 pF)"},
         MarkingCase{"ToleranceG", "104G", kChart, "100000",
                     "Érték: 100.00 nF \t±2 % (98 nF to 102 nF)"},
         MarkingCase{"ToleranceH", "104H", kChart, "100000",

@@ -26,7 +26,7 @@ struct RangeCase {
 class ToleranceRangeOf : public ::testing::TestWithParam<RangeCase> {};
 
 TEST_P(ToleranceRangeOf, IsExact) {
-  const std::optional<ToleranceLetter> letter = FindTolerance(GetParam().letter);
+  const std::optional<ToleranceLetter> letter = FindTolerance(GetParam().letter, GetParam().marked);
   ASSERT_TRUE(letter.has_value());
   const std::optional<CapacitanceRange> range = ToleranceRange(GetParam().marked, *letter);
   ASSERT_TRUE(range.has_value());
@@ -41,9 +41,17 @@ INSTANTIATE_TEST_SUITE_P(
                       RangeCase{"D", Picofarads("47", -1), 'D', "4.2", "5.2"},
                       RangeCase{"DOnTheWholeValue", Picofarads("5", -1), 'D', "0", "1"},
                       RangeCase{"DPastZero", Picofarads("1", -2), 'D', "0", "0.51"},
-                      RangeCase{"CAboveNanofarads", Picofarads(100000), 'C', "99999.75",
-                                "100000.25"},
-                      RangeCase{"F", Picofarads("33", -1), 'F', "3.267", "3.333"},
+                      // From 10 pF, B C D F G are percent (IEC 60062).
+                      RangeCase{"CAboveNanofarads", Picofarads(100000), 'C', "99750", "100250"},
+                      RangeCase{"BAtTenPicofarads", Picofarads(10), 'B', "9.99", "10.01"},
+                      RangeCase{"DOfPercent", Picofarads(470), 'D', "467.65", "472.35"},
+                      RangeCase{"FBelowTenPicofarads", Picofarads(1), 'F', "0", "2"},
+                      RangeCase{"GBelowTenPicofarads", Picofarads("82", -1), 'G', "6.2", "10.2"},
+                      RangeCase{"FJustBelowTen", Picofarads("99", -1), 'F', "8.9", "10.9"},
+                      RangeCase{"N", Picofarads(100000), 'N', "70000", "130000"},
+                      RangeCase{"JBelowTenStaysPercent", Picofarads("47", -1), 'J', "4.465",
+                                "4.935"},
+                      RangeCase{"F", Picofarads(33), 'F', "32.67", "33.33"},
                       RangeCase{"G", Picofarads(100000), 'G', "98000", "102000"},
                       RangeCase{"H", Picofarads(330), 'H', "320.1", "339.9"},
                       RangeCase{"J", Picofarads(47000), 'J', "44650", "49350"},
@@ -55,13 +63,13 @@ INSTANTIATE_TEST_SUITE_P(
                       RangeCase{"ZeroValue", Picofarads(), 'K', "0", "0"}),
     test_support::CaseName{});
 
-TEST(ToleranceLetters, AreTheElevenOfTheTable) {
+TEST(ToleranceLetters, AreTheTwelveOfTheTable) {
   std::string letters;
   for (const ToleranceLetter& row : ToleranceLetters) {
     letters.push_back(row.letter);
   }
-  EXPECT_EQ(letters, "BCDFGHJKMPZ");
-  for (const char letter : {'A', 'E', 'k', 'R', 'X', '0'}) {
+  EXPECT_EQ(letters, "BCDFGHJKMNPZ");
+  for (const char letter : {'A', 'E', 'k', 'L', 'R', 'X', '0'}) {
     EXPECT_FALSE(FindTolerance(letter).has_value()) << letter;
   }
 }
@@ -69,7 +77,7 @@ TEST(ToleranceLetters, AreTheElevenOfTheTable) {
 TEST(ToleranceRange, IsNothingWhenAnEndWouldNotKeepEveryDigit) {
   // 10^70 pF plus or minus 0.25 pF needs 73 digits.
   const Picofarads huge("1", 70);
-  EXPECT_FALSE(ToleranceRange(huge, *FindTolerance('C')).has_value());
+  EXPECT_FALSE(ToleranceRange(huge, SmallValueTolerances[1]).has_value());
   // In percent it keeps two more digits at most.
   const std::optional<CapacitanceRange> percent = ToleranceRange(huge, *FindTolerance('F'));
   ASSERT_TRUE(percent.has_value());

@@ -113,11 +113,11 @@ struct DigitReading {
 
 std::string VoltsOf(const std::string& code) {
   static const char* const table[][2] = {
-      {"0G", "4"},   {"0L", "5.5"}, {"0J", "6.3"}, {"1A", "10"},  {"1C", "16"},  {"1D", "20"},
-      {"1E", "25"},  {"1V", "35"},  {"1H", "50"},  {"1J", "63"},  {"1K", "80"},  {"2A", "100"},
-      {"2Q", "110"}, {"2B", "125"}, {"2C", "160"}, {"2Z", "180"}, {"2D", "200"}, {"2P", "220"},
-      {"2E", "250"}, {"2F", "315"}, {"2V", "350"}, {"2G", "400"}, {"2W", "450"}, {"2H", "500"},
-      {"2J", "630"}, {"3A", "1000"}};
+      {"0E", "2.5"}, {"0G", "4"},   {"0L", "5.5"}, {"0J", "6.3"}, {"1A", "10"},  {"1C", "16"},
+      {"1D", "20"},  {"1E", "25"},  {"1V", "35"},  {"1G", "40"},  {"1H", "50"},  {"1J", "63"},
+      {"1K", "80"},  {"2A", "100"}, {"2Q", "110"}, {"2B", "125"}, {"2C", "160"}, {"2Z", "180"},
+      {"2D", "200"}, {"2P", "220"}, {"2E", "250"}, {"2F", "315"}, {"2V", "350"}, {"2G", "400"},
+      {"2W", "450"}, {"2H", "500"}, {"2J", "630"}, {"3A", "1000"}};
   for (const auto& row : table) {
     if (code == row[0]) {
       return row[1];
@@ -142,7 +142,7 @@ std::optional<DigitReading> ReadDigitCode(const std::string& word) {
     }
   }
   if (!reading.tolerance.empty() &&
-      std::string_view("BCDFGHJKMPZ").find(reading.tolerance) == std::string_view::npos) {
+      std::string_view("BCDFGHJKMNPZ").find(reading.tolerance) == std::string_view::npos) {
     return std::nullopt;
   }
   const std::string& code = reading.code;
@@ -174,26 +174,31 @@ long double Number(const std::string& text) { return std::strtold(text.c_str(), 
 
 bool Near(long double a, long double b) { return std::fabs(a - b) <= 1e-15L * std::fabs(b); }
 
-// The ends of a tolerance range, worked out in long double.
+// The ends of a tolerance range, worked out in long double: B C D F G are
+// picofarads below 10 pF and percent from 10 pF (IEC 60062).
 std::pair<long double, long double> RangeOf(const DigitReading& reading) {
   const long double value = reading.picofarads;
+  const std::string_view absolute = "BCDFG";
+  static const long double amounts[] = {0.1L, 0.25L, 0.5L, 1, 2};
+  if (const std::size_t row = absolute.find(reading.tolerance[0]);
+      row != std::string_view::npos && value < 10) {
+    return {std::max(0.0L, value - amounts[row]), value + amounts[row]};
+  }
   switch (reading.tolerance[0]) {
-    case 'B':
-      return {std::max(0.0L, value - 0.1L), value + 0.1L};
-    case 'C':
-      return {std::max(0.0L, value - 0.25L), value + 0.25L};
-    case 'D':
-      return {std::max(0.0L, value - 0.5L), value + 0.5L};
     case 'P':
       return {value, value * 2};
     case 'Z':
       return {value * 0.8L, value * 1.8L};
     default: {
-      const long double percent = reading.tolerance == "F"   ? 1
+      const long double percent = reading.tolerance == "B"   ? 0.1L
+                                  : reading.tolerance == "C" ? 0.25L
+                                  : reading.tolerance == "D" ? 0.5L
+                                  : reading.tolerance == "F" ? 1
                                   : reading.tolerance == "G" ? 2
                                   : reading.tolerance == "H" ? 3
                                   : reading.tolerance == "J" ? 5
                                   : reading.tolerance == "K" ? 10
+                                  : reading.tolerance == "N" ? 30
                                                              : 20;
       return {value * (100 - percent) / 100, value * (100 + percent) / 100};
     }
