@@ -17,15 +17,21 @@
 # none of their bytes: the test command's stage shows it, its first build
 # being the test builds).
 # The second build is made in a clone further down another folder, started
-# from /, with the clock 400 days ahead (faketime).  On a
-# difference diffoscope's report is printed; the clones stay in
-# build-reproducible/ then, and are deleted after a run without one.
+# from /, with the clock 400 days ahead (faketime), with umask 0002 (files
+# group-writable, the default where each user has a group of their own)
+# and, when this runs as root, by another user (capcode-reproducible, made
+# for the run and removed after it).  On a difference diffoscope's report is
+# printed; the clones stay in build-reproducible/ then, and are deleted
+# after a run without one.
 source "$(dirname "${BASH_SOURCE[0]}")/lib/packages.sh"
 
 work="$CAPCODE_ROOT/build-reproducible"
 # The packages' folders, relative to a checkout, each with its SHA256SUMS.
 release_folders=(build-package build-windows/packaging/windows build-windows-x86/packaging/windows)
 clock_ahead=+400d
+second_umask=0002
+second_user=capcode-reproducible
+made_user=no
 
 usage() {
   echo "usage: $0 [--reuse]" >&2
@@ -87,11 +93,30 @@ first_build() {
 }
 
 second_build() {
-  local root="$work/second/somewhere/else/src"
+  local root="$work/second/somewhere/else/src" as_user=()
   echo "second build: a clone in $root, started from /, the clock at" \
-    "$(faketime -f "$clock_ahead" date -u '+%F %T') UTC" >&2
-  clone "$root" &&
-    (cd / && build_release "$root" "$work/second.log" faketime -f "$clock_ahead") && echo "$root"
+    "$(faketime -f "$clock_ahead" date -u '+%F %T') UTC, umask $second_umask" \
+    "$([ "$(id -u)" -ne 0 ] || echo ", by the user $second_user")" >&2
+  clone "$root" || return
+  if [ "$(id -u)" -eq 0 ]; then
+    make_second_user || return
+    mkdir -p "$work/second/home"
+    chown -R "$second_user:" "$work/second" || return
+    as_user=(runuser -u "$second_user" -- env HOME="$work/second/home")
+  fi
+  (cd / && build_release "$root" "$work/second.log" "${as_user[@]}" \
+    sh -c 'umask "$0" && exec "$@"' "$second_umask" faketime -f "$clock_ahead") && echo "$root"
+}
+
+# The second build's user, made when missing (and then removed at the end).
+make_second_user() {
+  id -u "$second_user" >/dev/null 2>&1 && return
+  useradd --system --user-group --no-create-home --shell /usr/sbin/nologin "$second_user" &&
+    made_user=yes
+}
+
+remove_second_user() {
+  [ "$made_user" = no ] || userdel "$second_user" || true
 }
 
 # The files to compare in one packages' folder: its SHA256SUMS and what it names.
@@ -131,6 +156,7 @@ main() {
     *) usage ;;
   esac
   capcode_install_packages run package windows windows-x86 reproducible
+  trap remove_second_user EXIT
   rm -rf "$work"
   mkdir -p "$work"
   if ! first="$(first_build "$reuse")" || ! second="$(second_build)"; then
