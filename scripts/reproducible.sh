@@ -97,7 +97,8 @@ second_build() {
   echo "second build: a clone in $root, started from /, the clock at" \
     "$(faketime -f "$clock_ahead" date -u '+%F %T') UTC, umask $second_umask" \
     "$([ "$(id -u)" -ne 0 ] || echo ", by the user $second_user")" >&2
-  clone "$root" || return
+  # Checked out with that umask too: the build copies some files' modes.
+  (umask "$second_umask" && clone "$root") || return
   if [ "$(id -u)" -eq 0 ]; then
     make_second_user || return
     mkdir -p "$work/second/home"
