@@ -95,12 +95,11 @@ first_build() {
 second_build() {
   local root="$work/second/somewhere/else/src" as_user=()
   echo "second build: a clone in $root, started from /, the clock at" \
-    "$(faketime -f "$clock_ahead" date -u '+%F %T') UTC, umask $second_umask" \
-    "$([ "$(id -u)" -ne 0 ] || echo ", by the user $second_user")" >&2
+    "$(faketime -f "$clock_ahead" date -u '+%F %T') UTC, umask $second_umask$(
+      [ "$(id -u)" -ne 0 ] || echo ", by the user $second_user")" >&2
   # Checked out with that umask too: the build copies some files' modes.
   (umask "$second_umask" && clone "$root") || return
   if [ "$(id -u)" -eq 0 ]; then
-    make_second_user || return
     mkdir -p "$work/second/home"
     chown -R "$second_user:" "$work/second" || return
     as_user=(runuser -u "$second_user" -- env HOME="$work/second/home")
@@ -109,8 +108,10 @@ second_build() {
     sh -c 'umask "$0" && exec "$@"' "$second_umask" faketime -f "$clock_ahead") && echo "$root"
 }
 
-# The second build's user, made when missing (and then removed at the end).
+# The second build's user, made when missing (and then removed at the end),
+# when this runs as root.
 make_second_user() {
+  [ "$(id -u)" -eq 0 ] || return 0
   id -u "$second_user" >/dev/null 2>&1 && return
   useradd --system --user-group --no-create-home --shell /usr/sbin/nologin "$second_user" &&
     made_user=yes
@@ -160,6 +161,7 @@ main() {
   trap remove_second_user EXIT
   rm -rf "$work"
   mkdir -p "$work"
+  make_second_user
   if ! first="$(first_build "$reuse")" || ! second="$(second_build)"; then
     echo "reproducible: a build failed (the clones are in $work)" >&2
     return 1
