@@ -4,9 +4,13 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
+#include <cstdio>
 #include <string_view>
-#include <system_error>
+
+#if defined(__MINGW32__) && !__USE_MINGW_ANSI_STDIO
+// The Microsoft C runtime's printf gives no more than 17 correct digits.
+#error "mingw-w64's own printf (__USE_MINGW_ANSI_STDIO) is needed for correctly rounded digits"
+#endif
 
 namespace capcode {
 namespace {
@@ -39,18 +43,22 @@ void AppendFixed2(std::string& out, double value, const DecimalSeparator& separa
     return;
   }
 
-  // Stage one: 18 significant digits, correctly rounded to nearest.
+  // Stage one: 18 significant digits, correctly rounded to nearest.  The C
+  // library's %e is correctly rounded in glibc, in musl (the WebAssembly
+  // build) and in mingw-w64's own printf, which its libstdc++ selects; the
+  // floating-point std::to_chars is missing from the WebAssembly build's
+  // libc++.
   std::array<char, 32> scientific{};
-  const std::to_chars_result written =
-      std::to_chars(scientific.data(), scientific.data() + scientific.size(), std::fabs(value),
-                    std::chars_format::scientific, kSignificantDigits - 1);
+  const int written = std::snprintf(scientific.data(), scientific.size(), "%.*e",
+                                    kSignificantDigits - 1, std::fabs(value));
   // "d.ddddddddddddddddde+XX": the digits, then the decimal exponent.
   std::array<char, kSignificantDigits> digits{};
   digits[0] = scientific[0];
   std::copy_n(scientific.begin() + 2, kSignificantDigits - 1, digits.begin() + 1);
-  const char* mark = std::find(scientific.data(), written.ptr, 'e');
+  const char* const scientificEnd = scientific.data() + written;
+  const char* mark = std::find(static_cast<const char*>(scientific.data()), scientificEnd, 'e');
   int exponent = 0;
-  std::from_chars(mark + (mark[1] == '+' ? 2 : 1), written.ptr, exponent);
+  std::from_chars(mark + (mark[1] == '+' ? 2 : 1), scientificEnd, exponent);
 
   // Stage two: cut after the second decimal, rounding half up on the
   // magnitude.  Digit k (from 0) stands for 10^(exponent - k); the kept
