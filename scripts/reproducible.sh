@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks that the commit checked out gives the same release packages, byte
 # for byte, whoever builds it, wherever and whenever: the Debian package and
-# the 64-bit and 32-bit Windows zips and .msi files, with their SHA256SUMS.
+# the 64-bit and 32-bit Windows zips and .msi files, and the web site's zip,
+# with their SHA256SUMS.
 #
 #   ./scripts/reproducible.sh          builds them twice, from two clones of
 #                                      HEAD in different folders
@@ -27,7 +28,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib/packages.sh"
 
 work="$CAPCODE_ROOT/build-reproducible"
 # The packages' folders, relative to a checkout, each with its SHA256SUMS.
-release_folders=(build-package build-windows/packaging/windows build-windows-x86/packaging/windows)
+release_folders=(build-package build-windows/packaging/windows build-windows-x86/packaging/windows
+  build-web/package)
 clock_ahead=+400d
 second_umask=0002
 second_user=capcode-reproducible
@@ -54,7 +56,8 @@ build_release() {
   shift 2
   logged "$log" "$@" "$root/scripts/package.sh" &&
     logged "$log" "$@" "$root/scripts/windows.sh" packages &&
-    logged "$log" "$@" "$root/scripts/windows.sh" --x86 packages
+    logged "$log" "$@" "$root/scripts/windows.sh" --x86 packages &&
+    logged "$log" "$@" "$root/scripts/web.sh" package
 }
 
 # logged LOG COMMAND...: runs a command, its output into LOG.
@@ -62,7 +65,7 @@ logged() {
   local log="$1"
   shift
   if ! env -u CAPCODE_BUILD -u CAPCODE_PACKAGE_BUILD -u CAPCODE_WINDOWS_BUILD \
-    -u CAPCODE_WINDOWS_X86_BUILD "$@" >>"$log" 2>&1; then
+    -u CAPCODE_WINDOWS_X86_BUILD -u CAPCODE_WEB_BUILD "$@" >>"$log" 2>&1; then
     echo "reproducible: $* failed:" >&2
     tail -n 40 "$log" >&2
     return 1
@@ -76,7 +79,8 @@ checkout_is_head() {
     [ "$CAPCODE_PACKAGE_BUILD" = "$CAPCODE_ROOT/build-package" ] &&
     [ "$CAPCODE_WINDOWS_BUILD" = "$CAPCODE_ROOT/build-windows" ] &&
     [ "${CAPCODE_WINDOWS_X86_BUILD:-$CAPCODE_ROOT/build-windows-x86}" = \
-      "$CAPCODE_ROOT/build-windows-x86" ]
+      "$CAPCODE_ROOT/build-windows-x86" ] &&
+    [ "${CAPCODE_WEB_BUILD:-$CAPCODE_ROOT/build-web}" = "$CAPCODE_ROOT/build-web" ]
 }
 
 first_build() {
@@ -157,7 +161,7 @@ main() {
     "") ;;
     *) usage ;;
   esac
-  capcode_install_packages run package windows windows-x86 reproducible
+  capcode_install_packages run package windows windows-x86 reproducible web
   trap remove_second_user EXIT
   rm -rf "$work"
   mkdir -p "$work"

@@ -3,8 +3,9 @@
 # its own: the test suite under AddressSanitizer and UndefinedBehaviorSanitizer,
 # a bounded fuzz run of capcode-cli (arguments, values and standard input),
 # the Windows build with its tests under Wine and the 32-bit Windows build
-# with its tests under 32-bit Wine, the Debian package built and linted, the
-# Debian and Windows packages built again elsewhere for the same bytes, the
+# with its tests under 32-bit Wine, the browser build with its tests under
+# node and in headless chromium, the Debian package built and linted, the
+# Debian, Windows and web packages built again elsewhere for the same bytes, the
 # run command and the package each tried on a fresh Debian 12 system, the
 # benchmarks (figures only), and last the whole test suite with valgrind and
 # clang-tidy.  Ends with every stage's time and the stages that failed.
@@ -12,7 +13,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib/packages.sh"
 
 # The 32-bit Wine upgrades shared libraries as it comes (the C library, and
 # with it the locales): the locale is made after every install.
-capcode_install_packages run package windows windows-x86 test reproducible
+capcode_install_packages run package windows windows-x86 test reproducible web
 capcode_ensure_test_locale
 
 jobs="$(nproc)"
@@ -78,6 +79,11 @@ windows_build_and_tests() {
 windows_x86_build_and_tests() {
   "$CAPCODE_ROOT/scripts/windows.sh" --x86 test
 }
+# The core as WebAssembly and the site around it, tested under node and in
+# headless chromium.
+web_build_and_tests() {
+  "$CAPCODE_ROOT/scripts/web.sh" test
+}
 # The package as Debian's tools judge it: lintian fails on any error or
 # warning (an override, with its reason, would go in packaging/debian/).
 debian_package() {
@@ -93,7 +99,7 @@ reproducible_packages() {
   local options=(--reuse) name
   for name in "${failed[@]}"; do
     case "$name" in
-      Windows* | 32-bit* | Debian*) options=() ;;
+      Windows* | 32-bit* | Debian* | Browser*) options=() ;;
     esac
   done
   "$CAPCODE_ROOT/scripts/reproducible.sh" "${options[@]}"
@@ -114,7 +120,8 @@ benchmarks() {
     "$CAPCODE_BUILD/bench/capcode_filter_bench" --runs 5 &&
     session_bus "$CAPCODE_BUILD/bench/capcode_startup_bench" --runs 20 &&
     "$CAPCODE_ROOT/scripts/windows.sh" benchmark --runs 20 &&
-    "$CAPCODE_ROOT/scripts/windows.sh" --x86 benchmark --runs 20
+    "$CAPCODE_ROOT/scripts/windows.sh" --x86 benchmark --runs 20 &&
+    "$CAPCODE_ROOT/scripts/web.sh" benchmark --runs 5
 }
 main_suite() {
   session_bus ctest --test-dir "$CAPCODE_BUILD" --output-on-failure --parallel "$jobs"
@@ -129,8 +136,10 @@ stage "fuzzing capcode-cli" fuzzing || true
 stage "Windows build (mingw-w64) and its tests under Wine" windows_build_and_tests || true
 stage "32-bit Windows build (mingw-w64 i686) and its tests under 32-bit Wine" \
   windows_x86_build_and_tests || true
+stage "Browser build (emscripten): the core under node, the page in headless chromium" \
+  web_build_and_tests || true
 stage "Debian package: build and lintian" debian_package || true
-stage "reproducible packages: the .deb, the zip and the .msi built again elsewhere, the same bytes" \
+stage "reproducible packages: the .deb, the zips and the .msi files built again elsewhere, the same bytes" \
   reproducible_packages || true
 stage "fresh Debian 12 root: ./scripts/run.sh run first builds and, without a display, stops with one line" \
   fresh_root_run_command || true

@@ -1,0 +1,181 @@
+// The WebAssembly core under node: the 297 result lines, capcode-cli's JSON
+// byte for byte, and the window's two-step choice.
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import { readFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { join, resolve } from 'node:path';
+import { before, describe, test } from 'node:test';
+
+import { siteDir } from './harness.mjs';
+
+const require = createRequire(import.meta.url);
+const sourceRoot = resolve(new URL('../..', import.meta.url).pathname);
+
+// The code chart as the makers print it, in menu order, typed from the
+// chart for the tests (the page itself holds no such table).
+const chart = [
+  ['A', '1.0'], ['a', '2.5'], ['B', '1.1'], ['b', '3.5'], ['C', '1.2'], ['D', '1.3'],
+  ['d', '4.0'], ['E', '1.5'], ['e', '4.5'], ['F', '1.6'], ['f', '5.0'], ['G', '1.8'],
+  ['H', '2.0'], ['J', '2.2'], ['K', '2.4'], ['L', '2.7'], ['M', '3.0'], ['m', '6.0'],
+  ['N', '3.3'], ['n', '7.0'], ['P', '3.6'], ['Q', '3.9'], ['R', '4.3'], ['S', '4.7'],
+  ['T', '5.1'], ['t', '8.0'], ['U', '5.6'], ['V', '6.2'], ['W', '6.8'], ['X', '7.5'],
+  ['Y', '8.2'], ['y', '9.0'], ['Z', '9.1'],
+];
+
+// The window's line for a code, worked in whole picofarads: every code's
+// value in its unit has at most two decimals, so the text is exact.
+function expectedLine(decimal, digit, separator) {
+  const picofarads = BigInt(decimal.replace('.', '')) * 10n ** BigInt(digit - 1);
+  const fixed = (scale) => {
+    const hundredths = (picofarads * 100n) / scale;
+    const text = hundredths.toString().padStart(3, '0');
+    return `${text.slice(0, -2)}${separator}${text.slice(-2)}`;
+  };
+  if (picofarads >= 1000000000n) {
+    return `Érték: ${fixed(1000000000n)} mF = ${fixed(1000000n)} uF `;
+  }
+  if (picofarads >= 1000000n) {
+    return `Érték: ${fixed(1000000n)} uF `;
+  }
+  if (picofarads >= 1000n) {
+    return `Érték: ${fixed(1000n)} nF `;
+  }
+  return `Érték: ${fixed(1n)} pF `;
+}
+
+const allExpected = (separator) =>
+  chart.flatMap(([letter, decimal]) =>
+    [1, 2, 3, 4, 5, 6, 7, 8, 9].map((digit) =>
+      [`${letter}${digit}`, expectedLine(decimal, digit, separator)]));
+
+let core;
+const call = (name, type = 'string', types = [], values = []) =>
+  core.ccall(name, type, types, values);
+const answer = (options, first = null, second = null, input = null) => ({
+  out: call('capcode_answer', 'string', ['string', 'string', 'string', 'string'],
+    [options, first, second, input]),
+  err: call('capcode_errors'),
+  status: call('capcode_status', 'number'),
+});
+
+before(async () => {
+  const factory = require(join(siteDir, 'capcode-core.js'));
+  core = await factory();
+  call('capcode_set_separator', null, ['string'], ['.']);
+});
+
+describe('the 297 codes', () => {
+  test('the work-out of the expected lines', () => {
+    // S4 is the README's example; Z9 the largest code; A1 the smallest.
+    assert.equal(expectedLine('4.7', 4, '.'), 'Érték: 47.00 nF ');
+    assert.equal(expectedLine('9.1', 9, '.'), 'Érték: 9.10 mF = 9100.00 uF ');
+    assert.equal(expectedLine('1.0', 1, '.'), 'Érték: 10.00 pF ');
+    assert.equal(allExpected('.').length, 297);
+  });
+
+  test('each gives its line through the two-step choice', () => {
+    for (const [code, line] of allExpected('.')) {
+      call('capcode_clear', null);
+      assert.equal(call('capcode_choose_letter', 'number', ['number'], [code.charCodeAt(0)]), 1);
+      assert.equal(call('capcode_choose_digit', 'number', ['number'], [Number(code[1])]), 1);
+      assert.equal(call('capcode_marking'), code);
+      assert.equal(call('capcode_result'), line, code);
+    }
+  });
+
+  test('--all lists them in menu order with their lines', () => {
+    const { out, status } = answer('--all');
+    assert.equal(status, 0);
+    assert.equal(out, allExpected('.').map(([code, line]) => `${code}\t${line}\n`).join(''));
+  });
+
+  test('with a decimal comma', () => {
+    call('capcode_set_separator', null, ['string'], [',']);
+    try {
+      const { out } = answer('--all');
+      assert.equal(out, allExpected(',').map(([code, line]) => `${code}\t${line}\n`).join(''));
+      call('capcode_clear', null);
+      call('capcode_choose_letter', 'number', ['number'], ['S'.charCodeAt(0)]);
+      call('capcode_choose_digit', 'number', ['number'], [9]);
+      assert.equal(call('capcode_result'), 'Érték: 4,70 mF = 4700,00 uF ');
+    } finally {
+      call('capcode_set_separator', null, ['string'], ['.']);
+    }
+  });
+});
+
+describe('the window\'s choice', () => {
+  test('a digit is refused until a letter is chosen, and nothing after the digit', () => {
+    call('capcode_clear', null);
+    assert.equal(call('capcode_letter_menu', 'number'), 1);
+    assert.equal(call('capcode_digit_menu', 'number'), 0);
+    assert.equal(call('capcode_choose_digit', 'number', ['number'], [4]), 0);
+    assert.equal(call('capcode_result'), '');
+    assert.equal(call('capcode_choose_letter', 'number', ['number'], ['a'.charCodeAt(0)]), 1);
+    assert.equal(call('capcode_marking'), 'a');
+    assert.equal(call('capcode_letter_menu', 'number'), 0);
+    assert.equal(call('capcode_digit_menu', 'number'), 1);
+    assert.equal(call('capcode_choose_letter', 'number', ['number'], ['S'.charCodeAt(0)]), 0);
+    assert.equal(call('capcode_choose_digit', 'number', ['number'], [3]), 1);
+    assert.equal(call('capcode_marking'), 'a3');
+    assert.equal(call('capcode_result'), 'Érték: 2.50 nF ');
+    assert.equal(call('capcode_digit_menu', 'number'), 0);
+    assert.equal(call('capcode_choose_digit', 'number', ['number'], [5]), 0);
+    call('capcode_clear', null);
+    assert.equal(call('capcode_marking'), '');
+    assert.equal(call('capcode_result'), '');
+    assert.equal(call('capcode_letter_menu', 'number'), 1);
+  });
+
+  test('letters and digits in menu order', () => {
+    assert.equal(call('capcode_letters'), chart.map(([letter]) => letter).join(''));
+    assert.equal(call('capcode_digits'), '123456789');
+  });
+});
+
+// The native capcode-cli of the same checkout, when the test is told where.
+const nativeCli = process.env.CAPCODE_CLI;
+const native = (args, input = '') => {
+  const run = spawnSync(nativeCli, args, {
+    input, encoding: 'utf8', env: { ...process.env, LC_ALL: 'C.UTF-8', LANG: '', LC_NUMERIC: '' },
+  });
+  return { out: run.stdout, err: run.stderr, status: run.status };
+};
+
+describe('the same answers as capcode-cli --json', { skip: !nativeCli && 'CAPCODE_CLI not set' }, () => {
+  const markings = ['S4', 'KA2', 'A9', 'Z9', '104', '479', '107', '4R7', 'R47', '104K', '4R7C',
+    '2A474K', 'R47D', '1H104', '473J', 's4', 'I3', 'A0', 'A12', '7R7R', '10A4', '104X', '4n7',
+    '2X474', 'С4', '4.7\u00a0nF', '', '-1', '107C', '476J', '.1K63', '104 X7R', 'NP0'];
+  const values = ['4n7', '47nF', '4700', '4.7 nF', '0.0047u', '1e-9F', '47p', '4.75n', '4.8n',
+    '22,000pF', '1,000,000p', '-1', 'abc', '4.7p', '0.1mf', '10u'];
+  const pairs = [['S4', '47n'], ['104K', '95n'], ['104J', '90n'], ['S9', '0.47p'],
+    ['104M', '120n'], ['R47D', '0'], ['s4', '47n'], ['S4', 'x'], ['1C104', '100n 50V']];
+
+  for (const [name, options, operands] of [
+    ...markings.map((m) => [`marking ${JSON.stringify(m)}`, '--json', [m]]),
+    ...markings.map((m) => [`marking ${JSON.stringify(m)} --tenths`, '--json --tenths', [m]]),
+    ...values.map((v) => [`value ${JSON.stringify(v)}`, '--json --value', [v]]),
+    ...values.map((v) => [`value ${JSON.stringify(v)} --digit-code`, '--json --value --digit-code',
+      [v]]),
+    ...pairs.map((p) => [`pair ${p.join(' ')}`, '--json --check', p]),
+    ['every code', '--json --all', []],
+    ['every code --tenths', '--json --all --tenths', []],
+  ]) {
+    test(name, () => {
+      const web = answer(options, ...operands);
+      assert.deepEqual(web, native([...options.split(' '), '--', ...operands]));
+    });
+  }
+
+  test('a parts list on standard input', () => {
+    // Its marking and value columns, as `cut -f2,3` gives them.
+    const list = readFileSync(join(sourceRoot, 'tests/cli/data/parts_check.tsv'), 'utf8')
+      .split('\n').map((line) => line.split('\t').slice(1, 3).join('\t')).join('\n');
+    for (const options of ['--json --check', '--check']) {
+      const web = answer(options, '-', null, list);
+      assert.deepEqual(web, native([...options.split(' '), '-'], list));
+      assert.match(web.out, /matches/);
+    }
+  });
+});
