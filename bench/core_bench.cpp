@@ -19,7 +19,7 @@ std::vector<float> AllCapacitances() {
   std::vector<float> all;
   for (const capcode::LetterCode& letter : capcode::LetterCodes) {
     for (const capcode::DigitRule& rule : capcode::DigitFactor) {
-      all.push_back(capcode::CodeCapacitance({letter, rule.digit}));
+      all.push_back(*capcode::ApplyDigit(letter.value, rule.digit));
     }
   }
   return all;

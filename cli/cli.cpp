@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <variant>
@@ -107,7 +106,7 @@ constexpr std::string_view kUsage =
     "\n"
     "Exit status:\n"
     "  0  every item was decoded (with --check: every marking matches)\n"
-    "  1  the input could not be read or the output could not be written\n"
+    "  1  standard input could not be read, or the output could not be written\n"
     "  2  an option, a marking or a value was not understood\n"
     "  3  no marking stands for a value (the message names the nearest ones)\n"
     "  4  with --check: a marking does not match the value given for it\n"
@@ -130,10 +129,6 @@ std::string CodeLetters() {
   return letters;
 }
 
-void Emit(std::ostream& stream, std::string_view line) {
-  stream.write(line.data(), static_cast<std::streamsize>(line.size()));
-}
-
 // Says on err that out could not be written, and why when its buffer knows;
 // nothing when the reader of a pipe closed it, which ends the program as
 // quietly as SIGPIPE does on POSIX systems.  Returns the exit status.
@@ -144,7 +139,7 @@ int ReportOutputFailure(const std::ostream& out, std::ostream& err) {
     if (buffer != nullptr && !buffer->Failure().reason.empty()) {
       message += ": " + buffer->Failure().reason;
     }
-    Emit(err, message + '\n');
+    WriteText(err, message + '\n');
     err.flush();
   }
   return kExitOutputFailed;
@@ -222,7 +217,7 @@ std::string FaultText(DigitCodeFault fault, std::string_view part) {
 // The code or digit code named with its value in a message: "S3 (4.7 nF)".
 std::string Named(std::string_view marking, const Picofarads& value,
                   const DecimalSeparator& separator) {
-  return std::string(marking) + " (" + FormatPicofarads(value, separator) + ")";
+  return std::string(marking) + " (" + SiText(value, separator) + ")";
 }
 
 // "the nearest are X below and Y above", or the one end there is.
@@ -273,10 +268,10 @@ class Session {
         separator_(separator),
         out_(out),
         err_(err),
-        output_(options.json         ? OutputForm::Json
-                : options.si         ? OutputForm::Si
-                : options.picofarads ? OutputForm::Picofarads
-                                     : OutputForm::Line,
+        output_(options.json         ? AnswerForm::Json
+                : options.si         ? AnswerForm::Si
+                : options.picofarads ? AnswerForm::Picofarads
+                                     : AnswerForm::Line,
                 reading_, separator, out) {}
 
   void DecodeCode(const Item& item) {
@@ -309,7 +304,7 @@ class Session {
          item.text.find_first_not_of("0123456789") != std::string_view::npos)) {
       // 4.7n, 4n7, 47nF, 1e-9F: written as a value, not as any marking (a
       // number alone, 1044, is told what a digit code is).
-      message += "it is written as a value, " + FormatPicofarads(*value, separator_);
+      message += "it is written as a value, " + SiText(*value, separator_);
     } else if (read.fault) {
       message += FaultText(*read.fault, read.part);
     } else {
@@ -321,7 +316,7 @@ class Session {
     if (item.Whole() && reading_ == CodeReading::Chart) {
       if (const std::optional<Code> code = ParseMarking(item.text, CodeReading::Tenths)) {
         message += "; with --tenths, " + code->Text() + " is " +
-                   FormatPicofarads(CodeValue(*code, CodeReading::Tenths), separator_);
+                   SiText(ExactPicofarads(*code, CodeReading::Tenths), separator_);
       }
     }
     if (value) {
@@ -367,7 +362,7 @@ class Session {
     // The value as a message names it, with how it was read unless that is
     // how it was written; made only for a message.
     const auto stands = [&] {
-      const std::string read = FormatPicofarads(*value, separator_);
+      const std::string read = SiText(*value, separator_);
       return Quoted(item) + (read == item.text ? std::string() : " (" + read + ")") + ": ";
     };
     if (options_.digitCodes) {
@@ -393,7 +388,7 @@ class Session {
     }
     std::string message = "no code stands for " + stands() +
                           Nearest(match.below, match.above, "code", [&](const Code& c) {
-                            return Named(c.Text(), CodeValue(c, reading_), separator_);
+                            return Named(c.Text(), ExactPicofarads(c, reading_), separator_);
                           });
     if (reading_ == CodeReading::Chart) {
       if (const std::optional<Code> tenths = FindMarking(*value, CodeReading::Tenths).exact) {
@@ -462,7 +457,7 @@ class Session {
       }
       if (event == LineReader::Event::Failed) {
         ReportLine("standard input could not be read: " + reader.Error());
-        Raise(kExitOutputFailed);
+        Raise(kExitInputFailed);
         return;
       }
       const Item line{reader.Text(), reader.Length(), reader.Number()};
@@ -550,7 +545,7 @@ class Session {
         settle();
         if (event == WordReader::Event::Failed) {
           ReportLine("standard input could not be read: " + reader.Error());
-          Raise(kExitOutputFailed);
+          Raise(kExitInputFailed);
         }
         return;
       }
@@ -566,31 +561,12 @@ class Session {
   }
 
  private:
-  // The start of an item's object: its input and the line it came from,
-  // each followed by a comma (no line for an argument).
-  static std::string JsonInput(const Item& item) {
-    std::string text = "{\"input\":" + JsonString(item.text);
-    if (item.line != 0) {
-      text += ",\"input_line\":";
-      text += std::to_string(item.line);
-    }
-    text.push_back(',');
-    return text;
-  }
-
-  // Text as a JSON string; a byte that is no part of a valid character
-  // becomes U+FFFD.
-  static std::string JsonString(std::string_view text) {
-    return nlohmann::json(std::string(text))
-        .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-  }
-
   // Both readings of an ambiguous grouping, and how to write each.
   std::string Readings(const AmbiguousGrouping& ambiguous) const {
     const std::string_view mark = ambiguous.separator == ',' ? "comma" : "point";
-    return FormatPicofarads(ambiguous.decimal, separator_) + " if the " + std::string(mark) +
+    return SiText(ambiguous.decimal, separator_) + " if the " + std::string(mark) +
            " is a decimal " + std::string(mark) + " (write " + ambiguous.decimalText + "), " +
-           FormatPicofarads(ambiguous.grouped, separator_) + " if it groups thousands (write " +
+           SiText(ambiguous.grouped, separator_) + " if it groups thousands (write " +
            ambiguous.groupedText + ")";
   }
 
@@ -601,33 +577,13 @@ class Session {
   void Refuse(const Item& item, const std::string& message, int status,
               std::optional<std::string_view> value = std::nullopt) {
     Report(item, message);
-    if (json_) {
-      std::string text = JsonInput(item);
-      if (value) {
-        text += "\"value\":" + JsonString(*value) + ',';
-      }
-      text += "\"error\":";
-      text += JsonString(message);
-      text += "}\n";
-      Emit(out_, text);
-    } else if (item.line == 0) {
-      Emit(out_, "\n");
-    }
+    output_.Refused({item.text, item.line}, value, message);
     Raise(status);
   }
 
   // The row of a line of standard input that gave no result (in JSON, that
   // held no item).
-  void EmptyRow(std::uint64_t line) {
-    if (json_) {
-      std::string text = JsonInput({"", 0, line});
-      text.back() = '}';  // in place of the comma after the input
-      text.push_back('\n');
-      Emit(out_, text);
-    } else {
-      Emit(out_, "\n");
-    }
-  }
+  void EmptyRow(std::uint64_t line) { output_.Empty(line); }
 
   void Report(const Item& item, const std::string& message) {
     ReportLine(item.line == 0
@@ -638,7 +594,7 @@ class Session {
   void ReportLine(const std::string& message) {
     // Keep stdout and stderr in their order when both go to one terminal.
     out_.flush();
-    Emit(err_, "capcode-cli: " + message + '\n');
+    WriteText(err_, "capcode-cli: " + message + '\n');
     err_.flush();
   }
 
@@ -660,8 +616,8 @@ class Session {
 };
 
 // Writes text that ends at a line end, as --help and --version do.
-int WriteText(std::string_view text, std::ostream& out, std::ostream& err) {
-  Emit(out, text);
+int WriteWhole(std::string_view text, std::ostream& out, std::ostream& err) {
+  WriteText(out, text);
   out.flush();
   return out ? kExitOk : ReportOutputFailure(out, err);
 }
@@ -672,16 +628,16 @@ int Run(std::span<const std::string_view> arguments, const DecimalSeparator& sep
         std::istream& in, std::ostream& out, std::ostream& err) {
   const std::variant<Options, UsageError> parsed = ParseOptions(arguments);
   if (const auto* usage = std::get_if<UsageError>(&parsed)) {
-    Emit(err, "capcode-cli: " + usage->message + "\nTry 'capcode-cli --help'.\n");
+    WriteText(err, "capcode-cli: " + usage->message + "\nTry 'capcode-cli --help'.\n");
     err.flush();
     return kExitUsage;
   }
   const auto& options = std::get<Options>(parsed);
   switch (options.mode) {
     case Options::Mode::Help:
-      return WriteText(kUsage, out, err);
+      return WriteWhole(kUsage, out, err);
     case Options::Mode::Version:
-      return WriteText("capcode-cli " CAPCODE_VERSION "\n", out, err);
+      return WriteWhole("capcode-cli " CAPCODE_VERSION "\n", out, err);
     default:
       break;
   }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,7 +9,8 @@
 
 namespace capcode {
 
-// A complete two-character marking: a letter of the table and a digit 1 to 9.
+// A complete two-character marking: a letter of the table and a digit, 1 to
+// 9 on the code chart and 0 to 9 under the tenths reading (CodeReading).
 struct Code {
   LetterCode letter;
   int digit;
@@ -27,14 +27,9 @@ std::optional<Code> ParseCode(std::string_view text);
 // Nothing when what follows the maker letter is no code ("A12", "Z10").
 std::optional<Code> ParseMarking(std::string_view text);
 
-// The capacitance of a code in microfarads.
-float CodeCapacitance(const Code& code);
-
-// The exact capacitance of a code in picofarads: the chart's decimal letter
-// value (one decimal place) times 10^digit.  Whole for every code.
-std::uint64_t CodePicofarads(const Code& code);
-
-// The result line of a code, as the window shows it.
+// The result line of a code as the window shows it, made by the window's own
+// single-precision path (CodeSelection): what it shows once the code's letter
+// and digit are chosen.  Empty for digit 0, which the window has not.
 std::string DecodeLine(const Code& code, const DecimalSeparator& separator);
 
 }  // namespace capcode

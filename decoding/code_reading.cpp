@@ -59,7 +59,11 @@ std::optional<Code> ParseMarking(std::string_view text, CodeReading reading) {
   return ParseCode(text, reading);
 }
 
-Picofarads CodeValue(const Code& code, CodeReading reading) {
+std::string_view ReadingName(CodeReading reading) {
+  return reading == CodeReading::Chart ? "chart" : "tenths";
+}
+
+Picofarads ExactPicofarads(const Code& code, CodeReading reading) {
   // The single-precision letter value is the nearest to a decimal with one
   // place, so ten times it rounds back to that decimal's tenths exactly.
   const long tenths = std::lround(static_cast<double>(code.letter.value) * 10.0);

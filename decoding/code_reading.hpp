@@ -28,8 +28,20 @@ std::optional<Code> ParseCode(std::string_view text, CodeReading reading);
 // A code, or a maker letter A to Z and a code ("KA2"), under a reading.
 std::optional<Code> ParseMarking(std::string_view text, CodeReading reading);
 
+// How a reading is named in a JSON answer: "chart", "tenths".
+std::string_view ReadingName(CodeReading reading);
+
 // The exact capacitance of a code under a reading: the chart's decimal
 // letter value times the digit's power of ten.
-Picofarads CodeValue(const Code& code, CodeReading reading);
+//
+// A code has two values, and this is where a code crosses from the one to
+// the other.  The window follows the chart's own rules, in single precision:
+// the letter's value (LetterCode::value, a float) scaled by DigitFactor, and
+// ResultLine's text of that float (CodeSelection, DecodeLine); its lines are
+// the chart's, digit for digit, and stay so.  Everything else (finding the
+// code of a value, a check against a parts list, JSON, --si, --tenths and
+// the digit codes beside the codes) compares and writes values exactly, and
+// takes a code's value from here alone.
+Picofarads ExactPicofarads(const Code& code, CodeReading reading);
 
 }  // namespace capcode

@@ -95,7 +95,7 @@ MarkingReading ReadDigitMarking(std::string_view word) {
 
 Picofarads MarkingValue(const Marking& marking) {
   if (const auto* code = std::get_if<CodeMarking>(&marking)) {
-    return CodeValue(code->code, code->reading);
+    return ExactPicofarads(code->code, code->reading);
   }
   return std::get<DigitMarking>(marking).code.Value();
 }

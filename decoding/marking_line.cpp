@@ -1,7 +1,8 @@
 #include "decoding/marking_line.hpp"
 
-#include <string_view>
+#include <optional>
 
+#include "decoding/code.hpp"
 #include "decoding/value_text.hpp"
 
 namespace capcode {
@@ -22,6 +23,14 @@ std::string TableDecimal(std::string_view text, const DecimalSeparator& separato
 
 }  // namespace
 
+std::string LineValue(const Marking& marking, const DecimalSeparator& separator) {
+  if (const auto* code = std::get_if<CodeMarking>(&marking);
+      code != nullptr && code->reading == CodeReading::Chart) {
+    return DecodeLine(code->code, separator);
+  }
+  return ValueLine(MarkingValue(marking), separator);
+}
+
 std::string ToleranceText(const ToleranceLetter& tolerance, const DecimalSeparator& separator) {
   const std::string_view unit = tolerance.unit == ToleranceLetter::Unit::Percent ? " %" : " pF";
   // Appended piece by piece: GCC 12 misreads "literal" + std::string&& as
@@ -37,38 +46,52 @@ std::string ToleranceText(const ToleranceLetter& tolerance, const DecimalSeparat
   return text;
 }
 
-std::string RangeText(const CapacitanceRange& range, const DecimalSeparator& separator) {
-  return SiText(range.lowest, separator) + " to " + SiText(range.highest, separator);
+std::string RangeText(const CapacitanceRange& range, const DecimalSeparator& separator,
+                      UnitSpelling spelling) {
+  return SiText(range.lowest, separator, spelling) + " to " +
+         SiText(range.highest, separator, spelling);
+}
+
+std::string ToleranceField(const Picofarads& marked, const ToleranceLetter& tolerance,
+                           const DecimalSeparator& separator) {
+  std::string field = ToleranceText(tolerance, separator);
+  if (const std::optional<CapacitanceRange> range = ToleranceRange(marked, tolerance)) {
+    field.append(" (").append(RangeText(*range, separator, UnitSpelling::Window)).append(")");
+  }
+  return field;
 }
 
 std::string VoltsText(const VoltageCode& voltage, const DecimalSeparator& separator) {
   return TableDecimal(voltage.volts, separator) + " V";
 }
 
+void AppendMarkingLine(std::string& out, const LineParts& parts) {
+  out.append(parts.value);
+  if (parts.tolerance.empty() && parts.voltage.empty()) {
+    return;
+  }
+  out.push_back('\t');
+  out.append(parts.tolerance);
+  if (!parts.voltage.empty()) {
+    out.push_back('\t');
+    out.append(parts.voltage);
+  }
+}
+
 std::string MarkingLine(const Marking& marking, const DecimalSeparator& separator) {
-  if (const auto* code = std::get_if<CodeMarking>(&marking)) {
-    if (code->reading == CodeReading::Chart) {
-      return DecodeLine(code->code, separator);
+  const std::string value = LineValue(marking, separator);
+  std::string tolerance;
+  std::string voltage;
+  if (const auto* digits = std::get_if<DigitMarking>(&marking)) {
+    if (digits->tolerance) {
+      tolerance = ToleranceField(digits->code.Value(), *digits->tolerance, separator);
     }
-    return ValueLine(CodeValue(code->code, code->reading), separator);
-  }
-  const auto& digits = std::get<DigitMarking>(marking);
-  const Picofarads value = digits.code.Value();
-  std::string line = ValueLine(value, separator);
-  if (!digits.tolerance && !digits.voltage) {
-    return line;
-  }
-  line.push_back('\t');
-  if (digits.tolerance) {
-    line.append(ToleranceText(*digits.tolerance, separator));
-    if (const std::optional<CapacitanceRange> range = ToleranceRange(value, *digits.tolerance)) {
-      line.append(" (" + RangeText(*range, separator) + ")");
+    if (digits->voltage) {
+      voltage = VoltsText(*digits->voltage, separator);
     }
   }
-  if (digits.voltage) {
-    line.push_back('\t');
-    line.append(VoltsText(*digits.voltage, separator));
-  }
+  std::string line;
+  AppendMarkingLine(line, {value, tolerance, voltage});
   return line;
 }
 

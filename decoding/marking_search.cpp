@@ -20,7 +20,7 @@ std::vector<Entry> SortedCodes(CodeReading reading) {
   for (const LetterCode& letter : LetterCodes) {
     for (const int digit : CodeDigits(reading)) {
       const Code code{letter, digit};
-      all.push_back({CodeValue(code, reading), code});
+      all.push_back({ExactPicofarads(code, reading), code});
     }
   }
   std::sort(all.begin(), all.end(),

@@ -52,35 +52,4 @@ std::strong_ordering operator<=>(const Picofarads& a, const Picofarads& b) {
   return std::strong_ordering::equal;
 }
 
-std::string FormatPicofarads(const Picofarads& value, const DecimalSeparator& separator) {
-  static constexpr std::array<std::string_view, 5> kUnits = {" pF", " nF", " uF", " mF", " F"};
-  if (value.IsZero()) {
-    return "0 pF";
-  }
-  const std::string_view digits = value.Digits();
-  const int lead = static_cast<int>(digits.size()) + value.Exponent();  // digits before the point
-  std::size_t unit = 0;
-  while (unit + 1 < kUnits.size() && lead > 3 * static_cast<int>(unit + 1)) {
-    ++unit;
-  }
-  const int exponent = value.Exponent() - 3 * static_cast<int>(unit);
-  const int front = static_cast<int>(digits.size()) + exponent;
-  std::string text;
-  if (exponent >= 0) {
-    text.append(digits);
-    text.append(static_cast<std::size_t>(exponent), '0');
-  } else if (front > 0) {
-    text.append(digits.substr(0, static_cast<std::size_t>(front)));
-    text.append(separator.Text());
-    text.append(digits.substr(static_cast<std::size_t>(front)));
-  } else {
-    text.append("0");
-    text.append(separator.Text());
-    text.append(static_cast<std::size_t>(-front), '0');
-    text.append(digits);
-  }
-  text.append(kUnits[unit]);
-  return text;
-}
-
 }  // namespace capcode

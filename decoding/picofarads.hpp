@@ -4,10 +4,7 @@
 #include <compare>
 #include <cstddef>
 #include <cstdint>
-#include <string>
 #include <string_view>
-
-#include "decoding/decimal_separator.hpp"
 
 namespace capcode {
 
@@ -40,9 +37,5 @@ class Picofarads {
   std::size_t count_ = 0;
   int exponent_ = 0;
 };
-
-// The capacitance in the largest of pF, nF, uF, mF and F that keeps a digit
-// in front of the separator, with every digit it has: "4.75 nF", "3 pF".
-std::string FormatPicofarads(const Picofarads& value, const DecimalSeparator& separator);
 
 }  // namespace capcode

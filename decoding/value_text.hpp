@@ -4,6 +4,7 @@
 
 #include "decoding/decimal_separator.hpp"
 #include "decoding/picofarads.hpp"
+#include "decoding/units.hpp"
 
 namespace capcode {
 
@@ -14,8 +15,9 @@ std::string ValueLine(const Picofarads& value, const DecimalSeparator& separator
 
 // The capacitance in SI form with every digit it has, in the largest of pF,
 // nF, µF, mF and F that keeps a digit in front of the separator: "47 nF",
-// "4.7 µF", "0.47 pF".
-std::string SiText(const Picofarads& value, const DecimalSeparator& separator);
+// "4.7 µF", "0.47 pF", "0 pF"; with UnitSpelling::Window "4.7 uF".
+std::string SiText(const Picofarads& value, const DecimalSeparator& separator,
+                   UnitSpelling spelling = UnitSpelling::Si);
 
 // The bare number of picofarads with every digit it has: "47000", "0.47".
 std::string PicofaradsText(const Picofarads& value, const DecimalSeparator& separator);

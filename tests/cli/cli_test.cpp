@@ -137,8 +137,8 @@ TEST(Cli, OptionsAndUsageErrors) {
   EXPECT_NE(help.out.find("Usage: capcode-cli [OPTION]... MARKING..."), std::string::npos);
   EXPECT_EQ(help.err, "");
   // Every exit status the program returns is explained, and so is the digit 9.
-  for (const int status : {cli::kExitOk, cli::kExitOutputFailed, cli::kExitUsage,
-                           cli::kExitNoMarking, cli::kExitMismatch}) {
+  for (const int status : {cli::kExitOk, cli::kExitInputFailed, cli::kExitOutputFailed,
+                           cli::kExitUsage, cli::kExitNoMarking, cli::kExitMismatch}) {
     EXPECT_NE(help.out.find("\n  " + std::to_string(status) + "  "), std::string::npos) << status;
   }
   EXPECT_NE(help.out.find("makers' tables use 9 for a tenth of a picofarad"), std::string::npos);

@@ -191,14 +191,14 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"NoDigitCodeThatLarge",
                     {"--value", "--digit-code", "1m"},
                     "no digit code stands for \"1m\" (1 mF): the largest digit code is 997 "
-                    "(990 uF)"},
+                    "(990 µF)"},
         RefusedCase{"NoCodeButADigitCode",
                     {"--value", "4.8n"},
                     "no code stands for \"4.8n\" (4.8 nF): the nearest are S3 (4.7 nF) below and "
                     "f3 (5 nF) above; its digit code is 482 (--digit-code)"},
         RefusedCase{"NoCodeUnderTenths",
                     {"--value", "--tenths", "4.7m"},
-                    "no code stands for \"4.7m\" (4.7 mF): the largest code is Z8 (910 uF)"},
+                    "no code stands for \"4.7m\" (4.7 mF): the largest code is Z8 (910 µF)"},
         RefusedCase{"ExponentPastNinetyNine",
                     {"--value", "1e100"},
                     "\"1e100\" is not a value: write a number with an optional unit p, n, u (or "

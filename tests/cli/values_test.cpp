@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "groups thousands (write 4700)")},
         GroupingCase{"WithAUnitLetter", "1,000u", 2, "\n",
                      Ambiguous("1,000u",
-                               "1 uF if the comma is a decimal comma (write 1u), 1 mF if it "
+                               "1 µF if the comma is a decimal comma (write 1u), 1 mF if it "
                                "groups thousands (write 1000u)")},
         // Grouped more than once: thousands, and found.
         GroupingCase{"GroupedByCommas", "1,000,000p", 0, "A6\t\u00c9rt\u00e9k: 1.00 uF \n", ""},

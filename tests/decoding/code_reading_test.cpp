@@ -65,14 +65,13 @@ TEST(ParseCode, TakesZeroUnderTheTenthsReadingOnly) {
   }
 }
 
-// The chart reading's exact values are those the window's code has.
-TEST(CodeValue, OnTheChartIsTheCodesPicofarads) {
+// The digits 1 to 8 mean the same in both readings.
+TEST(ExactPicofarads, UnderTheTenthsReadingKeepsTheChartsDigitsOneToEight) {
   for (const LetterCode& letter : LetterCodes) {
     for (const DigitRule& rule : DigitFactor) {
       const Code code{letter, rule.digit};
-      EXPECT_EQ(CodeValue(code, kChart), Picofarads(CodePicofarads(code))) << code.Text();
       if (rule.digit != 9) {
-        EXPECT_EQ(CodeValue(code, kTenths), CodeValue(code, kChart)) << code.Text();
+        EXPECT_EQ(ExactPicofarads(code, kTenths), ExactPicofarads(code, kChart)) << code.Text();
       }
     }
   }

@@ -1,4 +1,5 @@
 #include "decoding/code.hpp"
+#include "decoding/code_reading.hpp"
 
 #include <string>
 
@@ -42,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
         MarkingCase{"Accented", "\u00c9A2", ""}, MarkingCase{"Empty", "", ""}),
     test_support::CaseName{});
 
-TEST(CodePicofarads, IsTheChartDecimalTimesTenToTheDigit) {
+TEST(ExactPicofarads, IsTheChartDecimalTimesTenToTheDigit) {
   ASSERT_EQ(test_support::kCodeChart.size(), LetterCodes.size());
   for (std::size_t i = 0; i < LetterCodes.size(); ++i) {
     // "4.7" and digit 3 is 47 followed by two zeros: the decimal point moved
@@ -53,7 +54,7 @@ TEST(CodePicofarads, IsTheChartDecimalTimesTenToTheDigit) {
       const Code code{LetterCodes[i], rule.digit};
       const std::string expected =
           tenths + std::string(static_cast<std::size_t>(rule.digit - 1), '0');
-      EXPECT_EQ(std::to_string(CodePicofarads(code)), expected) << code.Text();
+      EXPECT_EQ(ExactPicofarads(code, CodeReading::Chart), Picofarads(expected, 0)) << code.Text();
     }
   }
 }

@@ -98,9 +98,12 @@ INSTANTIATE_TEST_SUITE_P(
         MarkingCase{"ToleranceK", "104K", kChart, "100000",
                     "Érték: 100.00 nF \t±10 % (90 nF to 110 nF)"},
         MarkingCase{"ToleranceM", "105M", kChart, "1000000",
-                    "Érték: 1.00 uF \t±20 % (800 nF to 1.2 µF)"},
+                    "Érték: 1.00 uF \t±20 % (800 nF to 1.2 uF)"},
         MarkingCase{"ToleranceP", "106P", kChart, "10000000",
-                    "Érték: 10.00 uF \t+100/-0 % (10 µF to 20 µF)"},
+                    "Érték: 10.00 uF \t+100/-0 % (10 uF to 20 uF)"},
+        // the window's uF throughout the line, its range included
+        MarkingCase{"RangeInMicrofarads", "107K", kChart, "100000000",
+                    "Érték: 100.00 uF \t±10 % (90 uF to 110 uF)"},
         MarkingCase{"ToleranceZ", "104Z", kChart, "100000",
                     "Érték: 100.00 nF \t+80/-20 % (80 nF to 180 nF)"},
         // A voltage code in front, with and without a tolerance letter.

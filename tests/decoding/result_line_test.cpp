@@ -32,7 +32,8 @@ class CodeResultLine : public ::testing::TestWithParam<LineCase> {};
 TEST_P(CodeResultLine, IsTheExpectedText) {
   const std::optional<Code> code = ParseCode(GetParam().name);
   ASSERT_TRUE(code.has_value());
-  const std::optional<std::string> line = ResultLine(CodeCapacitance(*code), kStop);
+  const std::optional<std::string> line =
+      ResultLine(*ApplyDigit(code->letter.value, code->digit), kStop);
   ASSERT_TRUE(line.has_value());
   EXPECT_EQ(*line, GetParam().line);
 }
@@ -76,6 +77,7 @@ TEST(ResultLine, BelowOnePicofaradThereIsNoNewLine) {
   EXPECT_FALSE(ResultLine(0.0000009f, kStop).has_value());
   EXPECT_FALSE(ResultLine(-5.0f, kStop).has_value());
   EXPECT_FALSE(ResultLine(std::nanf(""), kStop).has_value());
+  EXPECT_FALSE(ResultLine(HUGE_VALF, kStop).has_value());
   // The float nearest 1e-6 lies just below it and so does not reach a unit.
   EXPECT_FALSE(ResultLine(0.000001f, kStop).has_value());
   EXPECT_EQ(ResultLine(std::nextafter(0.000001f, 1.0f), kStop), "Érték: 1.00 pF ");
@@ -148,37 +150,6 @@ TEST(ResultLine, All297CodesAgreeWithPlainDoubleArithmeticAndPrintf) {
     }
   }
 }
-
-struct FixedCase {
-  const char* name;
-  double value;
-  const char* text;
-};
-
-class FixedTwoDecimals : public ::testing::TestWithParam<FixedCase> {};
-
-TEST_P(FixedTwoDecimals, RoundsHalfUpAfterEighteenDigits) {
-  EXPECT_EQ(FormatFixed2(GetParam().value, kStop), GetParam().text);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Values, FixedTwoDecimals,
-    ::testing::Values(
-        FixedCase{"Whole", 47.0, "47.00"}, FixedCase{"Zero", 0.0, "0.00"},
-        FixedCase{"BelowOne", 0.5, "0.50"},
-        // exact binary ties go away from zero (printf would give 0.12)
-        FixedCase{"ExactTieUp", 0.125, "0.13"}, FixedCase{"NegativeTieAway", -0.125, "-0.13"},
-        // 2.675 is stored as 2.67499999999999982...
-        FixedCase{"JustBelowTie", 2.675, "2.67"}, FixedCase{"SmallestUp", 0.005, "0.01"},
-        FixedCase{"SmallestDown", 0.0049, "0.00"}, FixedCase{"TinyIsZero", 1e-30, "0.00"},
-        FixedCase{"CarryIntoNewDigit", 99.996, "100.00"},
-        FixedCase{"CarryThroughNines", 9.999, "10.00"},
-        FixedCase{"NoThousandsSeparator", 9100.0, "9100.00"},
-        FixedCase{"BeyondEighteenDigits", 1e20, "100000000000000000000.00"},
-        FixedCase{"ManyWholeDigits", 123456789.125, "123456789.13"}),
-    test_support::CaseName{});
-
-TEST(FixedTwoDecimals, UsesTheGivenSeparator) { EXPECT_EQ(FormatFixed2(4.7, kComma), "4,70"); }
 
 }  // namespace
 }  // namespace capcode

@@ -5,6 +5,7 @@
 #include "decoding/marking_search.hpp"
 #include "decoding/picofarads.hpp"
 #include "decoding/value_reading.hpp"
+#include "decoding/value_text.hpp"
 #include "tests/support/case_name.hpp"
 
 namespace capcode {
@@ -233,8 +234,8 @@ class ValueAsRead : public ::testing::TestWithParam<Shown> {};
 TEST_P(ValueAsRead, IsShownWithEveryDigitInTheLargestWholeUnit) {
   const std::optional<Picofarads> value = ParseValue(GetParam().text);
   ASSERT_TRUE(value);
-  EXPECT_EQ(FormatPicofarads(*value, DecimalSeparator(".")), GetParam().point);
-  EXPECT_EQ(FormatPicofarads(*value, DecimalSeparator(",")), GetParam().comma);
+  EXPECT_EQ(SiText(*value, DecimalSeparator(".")), GetParam().point);
+  EXPECT_EQ(SiText(*value, DecimalSeparator(",")), GetParam().comma);
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, ValueAsRead,
@@ -243,8 +244,8 @@ INSTANTIATE_TEST_SUITE_P(Values, ValueAsRead,
                                            Shown{"Picofarads", "999", "999 pF", "999 pF"},
                                            Shown{"OneNanofarad", "1000", "1 nF", "1 nF"},
                                            Shown{"Nanofarads", "4.75n", "4.75 nF", "4,75 nF"},
-                                           Shown{"MicrofaradsFromPico", "4700000.1", "4.7000001 uF",
-                                                 "4,7000001 uF"},
+                                           Shown{"MicrofaradsFromPico", "4700000.1",
+                                                 "4.7000001 \u00b5F", "4,7000001 \u00b5F"},
                                            Shown{"Millifarads", "12 mF", "12 mF", "12 mF"},
                                            Shown{"Farads", "1500m", "1.5 F", "1,5 F"},
                                            Shown{"ManyFarads", "12000F", "12000 F", "12000 F"}),

@@ -68,9 +68,11 @@ TEST(ValueLine, IsTheWindowsLineForEveryCode) {
   for (const LetterCode& letter : LetterCodes) {
     for (const DigitRule& rule : DigitFactor) {
       const Code code{letter, rule.digit};
-      EXPECT_EQ(ValueLine(CodeValue(code, CodeReading::Chart), kStop), DecodeLine(code, kStop))
+      EXPECT_EQ(ValueLine(ExactPicofarads(code, CodeReading::Chart), kStop),
+                DecodeLine(code, kStop))
           << code.Text();
-      EXPECT_EQ(ValueLine(CodeValue(code, CodeReading::Chart), kComma), DecodeLine(code, kComma))
+      EXPECT_EQ(ValueLine(ExactPicofarads(code, CodeReading::Chart), kComma),
+                DecodeLine(code, kComma))
           << code.Text();
     }
   }

@@ -64,6 +64,17 @@ std::vector<std::string> SplitLines(const std::string& text) {
   return lines;
 }
 
+// A code's picofarads on the chart, worked out apart from the program: the
+// letter's value in tenths times 10^(digit - 1).
+std::uint64_t ChartPicofarads(const capcode::Code& code) {
+  auto picofarads =
+      static_cast<std::uint64_t>(std::lround(static_cast<double>(code.letter.value) * 10.0));
+  for (int power = 1; power < code.digit; ++power) {
+    picofarads *= 10;
+  }
+  return picofarads;
+}
+
 // Every text line of a code or of a found digit code that stdout may
 // carry: the 297 result lines and those of the tenths reading, the --all and
 // --value lines, the --digit-code lines, and the help and version text.
@@ -79,8 +90,9 @@ const std::set<std::string>& KnownLines() {
       }
       for (const int digit : {0, 9}) {
         const capcode::Code code{letter, digit};
-        const std::string line = capcode::ValueLine(
-            capcode::CodeValue(code, capcode::CodeReading::Tenths), capcode::DecimalSeparator{});
+        const std::string line =
+            capcode::ValueLine(capcode::ExactPicofarads(code, capcode::CodeReading::Tenths),
+                               capcode::DecimalSeparator{});
         known.insert(line);
         known.insert(code.Text() + '\t' + line);
       }
@@ -210,9 +222,7 @@ std::pair<long double, long double> RangeOf(const DigitReading& reading) {
 bool IsSoundDigitLine(const std::string& line, const DigitReading& reading) {
   static const std::regex form(
       "\xC3\x89rt\xC3\xA9k: ([0-9]+\\.[0-9]{2}) (pF|nF|uF) "
-      "(?:\t(?:[^\t]* \\(([0-9.]+) (pF|nF|\xC2\xB5"
-      "F|mF) to ([0-9.]+) (pF|nF|\xC2\xB5"
-      "F|mF)\\))?"
+      "(?:\t(?:[^\t]* \\(([0-9.]+) (pF|nF|uF|mF) to ([0-9.]+) (pF|nF|uF|mF)\\))?"
       "(?:\t([0-9.]+) V)?)?");
   std::smatch match;
   if (!std::regex_match(line, match, form)) {
@@ -276,7 +286,7 @@ bool IsSoundJsonLine(const std::string& line) {
   if (object["kind"] == "code") {
     const std::optional<capcode::Code> code = capcode::ParseCode(marking);
     if (!code || object.value("reading", std::string()) != "chart" ||
-        object.value("picofarads", std::uint64_t{0}) != capcode::CodePicofarads(*code) ||
+        object.value("picofarads", std::uint64_t{0}) != ChartPicofarads(*code) ||
         object.value("result", std::string()) !=
             capcode::DecodeLine(*code, capcode::DecimalSeparator{})) {
       return false;
@@ -285,7 +295,7 @@ bool IsSoundJsonLine(const std::string& line) {
       return object.size() == 5;
     }
     if (found) {
-      return *value == capcode::Picofarads(capcode::CodePicofarads(*code));
+      return *value == capcode::Picofarads(ChartPicofarads(*code));
     }
     const std::optional<capcode::Code> marked = capcode::ParseMarking(input);
     return marked && marked->Text() == code->Text();
@@ -497,27 +507,23 @@ void CheckValue(const std::string& text) {
   for (const capcode::LetterCode& letter : capcode::LetterCodes) {
     for (const capcode::DigitRule& rule : capcode::DigitFactor) {
       const capcode::Code code{letter, rule.digit};
-      const auto codeValue = static_cast<long double>(capcode::CodePicofarads(code));
+      const auto codeValue = static_cast<long double>(ChartPicofarads(code));
       if (codeValue == picofarads) {
         equal = code;
       }
       // Nothing lies strictly between the value and its nearest codes.
-      if (match.below &&
-          codeValue > static_cast<long double>(capcode::CodePicofarads(*match.below))) {
+      if (match.below && codeValue > static_cast<long double>(ChartPicofarads(*match.below))) {
         Require(codeValue >= picofarads);
       }
-      if (match.above &&
-          codeValue < static_cast<long double>(capcode::CodePicofarads(*match.above))) {
+      if (match.above && codeValue < static_cast<long double>(ChartPicofarads(*match.above))) {
         Require(codeValue <= picofarads);
       }
     }
   }
   Require(equal.has_value() == match.exact.has_value());
   Require(!equal || equal->Text() == match.exact->Text());
-  Require(!match.below ||
-          static_cast<long double>(capcode::CodePicofarads(*match.below)) < picofarads);
-  Require(!match.above ||
-          static_cast<long double>(capcode::CodePicofarads(*match.above)) > picofarads);
+  Require(!match.below || static_cast<long double>(ChartPicofarads(*match.below)) < picofarads);
+  Require(!match.above || static_cast<long double>(ChartPicofarads(*match.above)) > picofarads);
 }
 
 // --- an independent reading of a list: its lines (ended by LF, CR or CRLF;

@@ -63,12 +63,12 @@ std::string OneOf(std::initializer_list<std::string> patterns) {
   return joined + ")";
 }
 
-const std::string kDecodingIncludes = OneOf({kStandard, R"("decoding/)"});
+const std::string kDecodingIncludes = OneOf({kStandard, R"("decoding/)", R"("text/)"});
 const std::string kTextIncludes = OneOf({kStandard, R"("text/)"});
 const std::string kToolkitIncludes = std::string("^") + kToolkitInclude;
 
 const LayerRule kRules[] = {
-    {.name = "DecodingIsTheStandardLibraryAndItself",
+    {.name = "DecodingIsTheStandardLibraryItselfAndText",
      .folders = {"decoding"},
      .onlyIncludes = kDecodingIncludes.c_str()},
     {.name = "TextIsTheStandardLibraryAndItself",

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "decoding/code_reading.hpp"
+#include "decoding/decimal_separator.hpp"
+#include "decoding/marking.hpp"
+#include "decoding/picofarads.hpp"
+
+namespace capcode {
+
+// How an answer is written: the window's line (and for a digit code what
+// else its marking says), the value alone in SI form ("47 nF") or as a bare
+// number of picofarads ("47000"), or one JSON object.
+enum class AnswerForm { Line, Si, Picofarads, Json };
+
+// An item as given, for a JSON object: its text and its line of a list (0
+// for an item given on its own, which then has no "input_line").
+struct Input {
+  std::string_view text;
+  std::uint64_t line = 0;
+};
+
+// Every answer of a program in one form, each a whole line with its line
+// end, byte for byte what capcode-cli writes; platform-free, so that every
+// program that answers (capcode-cli, the browser build) gives the same
+// bytes.  What a line holds of its marking alone is made once per marking
+// and kept, so that a long list costs little more than the reading of its
+// words.  Each answer is valid until the next one is asked for.
+class Answers {
+ public:
+  Answers(AnswerForm form, CodeReading reading, DecimalSeparator separator);
+  ~Answers();
+  Answers(const Answers&) = delete;
+  Answers& operator=(const Answers&) = delete;
+
+  AnswerForm Form() const { return form_; }
+
+  // A marking decoded from an item.
+  const std::string& Decoded(const Input& input, const Marking& marking);
+  // The marking found for a value: the marking, a tab and its value, or the
+  // JSON object with every marking that stands for the value.
+  const std::string& Found(const Input& input, const Marking& marking);
+  // One code of the list of all codes, like a marking found.
+  const std::string& Listed(const Marking& marking);
+  // A marking checked against the value a parts list gives for it: in text
+  // the marking and the value as given, each with a tab after it, then the
+  // verdict; in JSON the marking's object with the value as given, its
+  // picofarads and whether the part may have it.  Every form but JSON
+  // writes the text line.
+  const std::string& Checked(const Input& input, std::string_view value, const Marking& marking,
+                             const Picofarads& expected, bool matches, std::string_view verdict);
+  // An item that gives no answer, with the value given with it in a pair:
+  // in JSON an object with the input and the message; in text an empty line
+  // for an item given on its own and nothing for one of a list, whose line
+  // ends with Empty() if nothing else answered it.
+  const std::string& Refused(const Input& input, std::optional<std::string_view> value,
+                             std::string_view message);
+  // The row of a line of a list that gave no answer (in JSON, that held no
+  // item): an empty line, or an object with the line's number alone.
+  const std::string& Empty(std::uint64_t line);
+
+ private:
+  struct Kept;
+
+  const std::string& ValueText(const Marking& marking);
+  void AppendLine(std::string& out, const Marking& marking);
+  void AppendJsonInput(const Input& input);
+  void AppendJsonMarking(const Marking& marking);
+
+  AnswerForm form_;
+  CodeReading reading_;
+  DecimalSeparator separator_;
+  std::unique_ptr<Kept> kept_;
+  // The line being made and a digit code's text line inside a JSON line,
+  // kept for their capacity.
+  std::string line_;
+  std::string result_;
+};
+
+}  // namespace capcode
