@@ -3,14 +3,15 @@
 #include "decoding/letter_codes.hpp"
 #include "decoding/marking.hpp"
 #include "decoding/value_reading.hpp"
+#include "text/ascii.hpp"
 #include "text/look_alike.hpp"
 #include "text/terminal.hpp"
 
 namespace capcode::cli {
 namespace {
 
-constexpr bool IsLower(char c) { return c >= 'a' && c <= 'z'; }
-constexpr bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
+using text::IsLower;
+using text::IsUpper;
 
 // Why a character that was changed to spell a word plainly was no good.
 std::string WhatWasWrong(char32_t changed) {

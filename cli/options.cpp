@@ -4,10 +4,13 @@
 #include <optional>
 #include <utility>
 
+#include "text/ascii.hpp"
 #include "text/terminal.hpp"
 
 namespace capcode::cli {
 namespace {
+
+using text::IsDigit;
 
 enum class Flag { All, Value, Check, Json, Si, Picofarads, Tenths, DigitCode, Help, Version };
 
@@ -38,8 +41,6 @@ std::optional<Flag> FindOption(std::string_view argument) {
   }
   return std::nullopt;
 }
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // "-1", "-4.7n", "-.5", "-,5": a negative number, which is an operand.
 bool LooksNegative(std::string_view argument) {

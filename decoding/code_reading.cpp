@@ -6,6 +6,7 @@
 #include <string>
 
 #include "decoding/letter_codes.hpp"
+#include "text/ascii.hpp"
 
 namespace capcode {
 namespace {
@@ -53,7 +54,7 @@ std::optional<Code> ParseCode(std::string_view text, CodeReading reading) {
 }
 
 std::optional<Code> ParseMarking(std::string_view text, CodeReading reading) {
-  if (text.size() == 3 && text[0] >= 'A' && text[0] <= 'Z') {
+  if (text.size() == 3 && text::IsUpper(text[0])) {
     return ParseCode(text.substr(1), reading);
   }
   return ParseCode(text, reading);

@@ -5,11 +5,12 @@
 #include <string>
 
 #include "decoding/nearest_by_value.hpp"
+#include "text/ascii.hpp"
 
 namespace capcode {
 namespace {
 
-constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+using text::IsDigit;
 
 struct Entry {
   Picofarads value;

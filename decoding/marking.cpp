@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "text/ascii.hpp"
+
 namespace capcode {
 namespace {
 
-constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-constexpr bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
+using text::IsDigit;
+using text::IsUpper;
+
 constexpr bool IsPoint(char c) { return c == 'R' || c == 'r'; }
 
 // A word starts like a digit code when it starts with a digit, or with the

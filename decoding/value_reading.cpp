@@ -4,10 +4,12 @@
 #include <array>
 #include <utility>
 
+#include "text/ascii.hpp"
+
 namespace capcode {
 namespace {
 
-constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+using text::IsDigit;
 
 // A unit prefix at the start of text: its power of ten in picofarads and
 // its length in bytes.  M is left out: it means milli to some and mega or

@@ -90,8 +90,6 @@ std::optional<std::size_t> CountCharacters(std::string_view text) {
   return count;
 }
 
-bool IsValidUtf8(std::string_view text) { return CountCharacters(text).has_value(); }
-
 void AppendUtf8(std::string& out, char32_t point) {
   const auto put = [&](char32_t bits) { out.push_back(static_cast<char>(bits)); };
   if (point < 0x80) {
@@ -122,18 +120,6 @@ std::string_view CutBetweenCharacters(std::string_view text, std::size_t limit) 
     end += length;
   }
   return text.substr(0, end);
-}
-
-std::string_view WithoutCutOffEnd(std::string_view text) {
-  // A cut-off character has at most three of its bytes.
-  const std::size_t from = text.size() < 3 ? 0 : text.size() - 3;
-  for (std::size_t start = from; start < text.size(); ++start) {
-    const Utf8Sequence sequence = DecodeFirst(text.substr(start));
-    if (sequence.kind == Utf8Sequence::Kind::CutOff) {
-      return text.substr(0, start);
-    }
-  }
-  return text;
 }
 
 }  // namespace capcode::text

@@ -27,9 +27,6 @@ struct Utf8Sequence {
 // The sequence at the start of text, which must not be empty.
 Utf8Sequence DecodeFirst(std::string_view text);
 
-// Whether every byte of text belongs to a valid character.
-bool IsValidUtf8(std::string_view text);
-
 // The number of characters in text, or nothing when text is not valid UTF-8.
 std::optional<std::size_t> CountCharacters(std::string_view text);
 
@@ -41,10 +38,5 @@ void AppendUtf8(std::string& out, char32_t point);
 // characters: a valid character is kept whole or left out; a byte that is
 // no part of a valid character counts as a character of its own.
 std::string_view CutBetweenCharacters(std::string_view text, std::size_t limit);
-
-// Text without a character cut off at its very end, for text that arrives
-// in pieces: the left-out bytes begin a valid character that the next piece
-// may complete.
-std::string_view WithoutCutOffEnd(std::string_view text);
 
 }  // namespace capcode::text

@@ -38,7 +38,6 @@ TEST_P(Utf8Sequences, DecodeValidateAndEscape) {
   EXPECT_EQ(first.point, c.point);
   EXPECT_EQ(first.length, c.length);
   EXPECT_EQ(CountCharacters(c.bytes), c.characters);
-  EXPECT_EQ(IsValidUtf8(c.bytes), c.characters.has_value());
   EXPECT_EQ(EscapeForTerminal(c.bytes), c.shown);
 }
 
@@ -148,13 +147,12 @@ INSTANTIATE_TEST_SUITE_P(
                       PointCase{"LargestFourBytes", 0x10FFFF, "\xF4\x8F\xBF\xBF"}),
     test_support::CaseName{});
 
-// Cutting at a byte limit and holding back a cut-off end.
+// Cutting at a byte limit.
 struct CutCase {
   const char* name;
   std::string text;
   std::size_t limit;
-  std::string cut;            // CutBetweenCharacters(text, limit)
-  std::string withoutCutOff;  // WithoutCutOffEnd(text)
+  std::string cut;  // CutBetweenCharacters(text, limit)
 };
 
 class Utf8Cutting : public ::testing::TestWithParam<CutCase> {};
@@ -162,33 +160,28 @@ class Utf8Cutting : public ::testing::TestWithParam<CutCase> {};
 TEST_P(Utf8Cutting, EndsBetweenCharacters) {
   const CutCase& c = GetParam();
   EXPECT_EQ(CutBetweenCharacters(c.text, c.limit), c.cut);
-  EXPECT_EQ(WithoutCutOffEnd(c.text), c.withoutCutOff);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, Utf8Cutting,
-    ::testing::Values(
-        CutCase{"AsciiAtTheLimit", "abcdef", 4, "abcd", "abcdef"},
-        CutCase{"LimitPastTheEnd", "abc", 10, "abc", "abc"},
-        CutCase{"ZeroLimit", "abc", 0, "", "abc"},
-        CutCase{"BeforeATwoByteCharacter", "ab\xC3\xA9", 3, "ab", "ab\xC3\xA9"},
-        CutCase{"AfterATwoByteCharacter",
-                "ab\xC3\xA9"
-                "c",
-                4, "ab\xC3\xA9",
-                "ab\xC3\xA9"
-                "c"},
-        CutCase{"InsideAFourByteCharacter", "a\xF0\x9F\x92\xA1", 4, "a", "a\xF0\x9F\x92\xA1"},
-        // Bytes of no valid character are cut one by one.
-        CutCase{"StrayContinuationBytes", "\x80\x80\x80\x80", 2, "\x80\x80", "\x80\x80\x80\x80"},
-        CutCase{"Surrogate", "\xED\xA0\x80", 2, "\xED\xA0", "\xED\xA0\x80"},
-        // A valid start of a character at the end waits for the rest.
-        CutCase{"CutOffTwoBytes", "ab\xC3", 3, "ab\xC3", "ab"},
-        CutCase{"CutOffThreeOfFour", "ab\xF0\x9F\x92", 5, "ab\xF0\x9F\x92", "ab"},
-        CutCase{"CutOffOneOfThree", "\xE2\x82\xAC\xE2", 4, "\xE2\x82\xAC\xE2", "\xE2\x82\xAC"},
-        // An invalid end is not waited for: no byte completes it.
-        CutCase{"OverlongStartAtTheEnd", "ab\xE0\x80", 4, "ab\xE0\x80", "ab\xE0\x80"},
-        CutCase{"LeadThatIsNeverValid", "ab\xC0", 3, "ab\xC0", "ab\xC0"}),
+    ::testing::Values(CutCase{"AsciiAtTheLimit", "abcdef", 4, "abcd"},
+                      CutCase{"LimitPastTheEnd", "abc", 10, "abc"},
+                      CutCase{"ZeroLimit", "abc", 0, ""},
+                      CutCase{"BeforeATwoByteCharacter", "ab\xC3\xA9", 3, "ab"},
+                      CutCase{"AfterATwoByteCharacter",
+                              "ab\xC3\xA9"
+                              "c",
+                              4, "ab\xC3\xA9"},
+                      CutCase{"InsideAFourByteCharacter", "a\xF0\x9F\x92\xA1", 4, "a"},
+                      // Bytes of no valid character are cut one by one.
+                      CutCase{"StrayContinuationBytes", "\x80\x80\x80\x80", 2, "\x80\x80"},
+                      CutCase{"Surrogate", "\xED\xA0\x80", 2, "\xED\xA0"},
+                      // A cut-off start of a character counts byte by byte too.
+                      CutCase{"CutOffTwoBytes", "ab\xC3", 3, "ab\xC3"},
+                      CutCase{"CutOffThreeOfFour", "ab\xF0\x9F\x92", 5, "ab\xF0\x9F\x92"},
+                      CutCase{"CutOffOneOfThree", "\xE2\x82\xAC\xE2", 4, "\xE2\x82\xAC\xE2"},
+                      CutCase{"OverlongStartAtTheEnd", "ab\xE0\x80", 4, "ab\xE0\x80"},
+                      CutCase{"LeadThatIsNeverValid", "ab\xC0", 3, "ab\xC0"}),
     test_support::CaseName{});
 
 }  // namespace
