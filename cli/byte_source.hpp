@@ -11,7 +11,9 @@ namespace capcode::cli {
 // A byte stream read in chunks of what has arrived, so that the memory used
 // stays the same whatever the input, and a list typed at a terminal is
 // answered line by line.  The readers of words and of lines take their bytes
-// from it.
+// from it, with what they read alike done here once: a UTF-8 byte-order mark
+// at the very start is skipped, and every line end (a line feed, a carriage
+// return, or the two together, which count once) comes as one line feed.
 class ByteSource {
  public:
   explicit ByteSource(std::streambuf& input) : input_(input) {}
@@ -28,16 +30,18 @@ class ByteSource {
 
  private:
   bool Fill();
+  bool Read(std::size_t at);
+  void SkipByteOrderMark();
+  void EndLinesWithLineFeeds();
 
   std::streambuf& input_;
   std::array<char, 1 << 16> buffer_;  // filled before it is read
   std::size_t next_ = 0;
   std::size_t end_ = 0;
+  bool atStart_ = true;
+  bool afterCr_ = false;  // the last byte read was a carriage return
   bool ended_ = false;
   std::string error_;
 };
-
-// The UTF-8 byte-order mark, which is skipped at the very start of a list.
-inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 }  // namespace capcode::cli

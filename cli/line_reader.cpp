@@ -19,13 +19,7 @@ LineReader::Event LineReader::Next() {
     }
     const char c = bytes_.Current();
     bytes_.Advance();
-    if (c == '\n' && afterCr_) {
-      afterCr_ = false;  // the rest of a CRLF
-      continue;
-    }
-    afterCr_ = c == '\r';
-    if (c == '\n' || c == '\r') {
-      atStart_ = false;
+    if (c == '\n') {
       ++number_;
       return Event::Line;
     }
@@ -34,14 +28,6 @@ LineReader::Event LineReader::Next() {
       line_[kept_++] = c;
     }
     ++length_;
-    if (atStart_ && length_ == kByteOrderMark.size()) {
-      atStart_ = false;
-      if (Text() == kByteOrderMark) {
-        kept_ = 0;
-        length_ = 0;
-        open = false;
-      }
-    }
   }
 }
 

@@ -16,11 +16,10 @@ namespace capcode::cli {
 inline constexpr std::size_t kMaxLineBytes = 256;
 
 // Splits a byte stream into lines, read as it arrives: the memory used stays
-// the same whatever the input.  A line ends at a line feed, at a carriage
-// return and at the two together (CRLF counts once); a last line without a
-// line end is a line too when it holds anything.  A UTF-8 byte-order mark
-// at the very start is skipped.  Of a line only its first kMaxLineBytes
-// bytes are kept; its whole length is counted.
+// the same whatever the input.  A line ends at a line end as ByteSource
+// gives it; a last line without a line end is a line too when it holds
+// anything.  Of a line only its first kMaxLineBytes bytes are kept; its
+// whole length is counted.
 class LineReader {
  public:
   enum class Event {
@@ -48,8 +47,6 @@ class LineReader {
   std::size_t kept_ = 0;
   std::uint64_t length_ = 0;
   std::uint64_t number_ = 0;
-  bool atStart_ = true;
-  bool afterCr_ = false;  // the last byte read was a carriage return
 };
 
 }  // namespace capcode::cli

@@ -30,22 +30,18 @@ WordReader::Event WordReader::Next() {
     }
     const char c = bytes_.Current();
     if (IsSpace(c)) {
-      atStart_ = false;
       if (inWord) {
         return Event::Word;  // the blank is read on the next call
       }
       bytes_.Advance();
-      const bool crlf = c == '\n' && afterCr_;
-      afterCr_ = c == '\r';
-      if ((c == '\n' || c == '\r') && !crlf) {
+      if (c == '\n') {
         eventLine_ = line_++;
         lineOpen_ = false;
         return Event::LineEnd;
       }
-      lineOpen_ = lineOpen_ || !crlf;
+      lineOpen_ = true;
       continue;
     }
-    afterCr_ = false;
     lineOpen_ = true;
     if (!inWord) {
       inWord = true;
@@ -56,15 +52,6 @@ WordReader::Event WordReader::Next() {
     }
     ++length_;
     bytes_.Advance();
-    if (atStart_ && length_ == kByteOrderMark.size()) {
-      atStart_ = false;
-      if (Text() == kByteOrderMark) {
-        kept_ = 0;
-        length_ = 0;
-        inWord = false;
-        lineOpen_ = false;
-      }
-    }
   }
 }
 

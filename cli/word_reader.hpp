@@ -17,11 +17,10 @@ inline constexpr std::size_t kMaxItemBytes = 64;
 
 // Splits a byte stream into words separated by ASCII whitespace, and into
 // lines, reading it in chunks as it arrives: the memory used stays the same
-// whatever the input.  A line ends at a line feed, at a carriage return and
-// at the two together (CRLF counts once), and a last line without a line end
-// is a line too when it holds anything.  A UTF-8 byte-order mark at the very
-// start is skipped.  Of a word only its first kMaxItemBytes bytes are kept;
-// its whole length is counted.
+// whatever the input.  A line ends at a line end as ByteSource gives it, and
+// a last line without a line end is a line too when it holds anything.  Of a
+// word only its first kMaxItemBytes bytes are kept; its whole length is
+// counted.
 class WordReader {
  public:
   enum class Event {
@@ -51,9 +50,7 @@ class WordReader {
   std::uint64_t length_ = 0;
   std::uint64_t line_ = 1;
   std::uint64_t eventLine_ = 0;  // of the last word or line end
-  bool atStart_ = true;
-  bool lineOpen_ = false;  // a byte of the current line has been read
-  bool afterCr_ = false;   // the last byte read was a carriage return
+  bool lineOpen_ = false;        // a byte of the current line has been read
 };
 
 }  // namespace capcode::cli
