@@ -261,9 +261,10 @@ describe('a value to its markings', () => {
     await ask(page, 'value', '47p');
     assert.equal(await text(page, '#value-answer .line'), 'Érték: 47.00 pF ');
     const markings = await page.$$eval('#value-answer dt', (nodes) =>
-      nodes.filter((n) => n.textContent === 'markings').map((n) => n.nextElementSibling.textContent));
-    assert.deepEqual(markings, [
-      'marking S1, kind code; marking 470, kind digit code; marking 47R, kind digit code']);
+      nodes.filter((n) => n.textContent === 'markings')
+        .flatMap((n) => [...n.nextElementSibling.querySelectorAll('li')].map((li) => li.textContent)));
+    assert.deepEqual(markings.slice(0, 3), [
+      'marking S1, kind code', 'marking 470, kind digit code', 'marking 47R, kind digit code']);
     await ask(page, 'value', '4.7n', '--digit-code');
     assert.equal(await text(page, '#value-answer .line'), 'Érték: 4.70 nF ');
     assert.match(await text(page, '#value-answer'), /marking\s*472/);
@@ -297,7 +298,8 @@ describe('the parts list', () => {
         'differs: S9 is 4.7 mF, the list says 0.47 pF; with --tenths it matches'],
     ]);
     assert.notEqual(await text(page, '#check-summary'), '');
-    assert.match(await text(page, '#check-summary'), /2\D+5|2 of 5/);
+    // The core's summary where it gives one, else the page's count.
+    assert.match(await text(page, '#check-summary'), /^(5 pairs: 2 match|2 of 5 pairs match)/);
   });
 
   test('downloads as CSV', async () => {

@@ -275,8 +275,11 @@
       }
       members.append(element('dt', { text: key.replace(/_/g, ' ') }));
       const dd = element('dd');
-      if (Array.isArray(value) && value.some((v) => v && typeof v === 'object' && 'result' in v)) {
-        dd.append(element('ol', {}, value.map((v) => element('li', {}, [answerView(v)]))));
+      if (Array.isArray(value) && value.some((v) => v !== null && typeof v === 'object')) {
+        // A list of readings or markings: one item each.
+        dd.append(element('ol', {}, value.map((v) => element('li', {
+          text: memberText(v),
+        }))));
       } else {
         dd.textContent = memberText(value);
       }
@@ -373,8 +376,9 @@
       }
       // The core's own summary where it gives one (what is not a message
       // about one line), else the counts.
-      const said = run.errors.filter((line) => !/^capcode-cli: standard input, line \d+: /.test(line))
-        .map((line) => line.replace(/^capcode-cli: /, ''));
+      const said = run.errors
+        .filter((line) => !/^capcode-cli: standard input, line \d+\b/.test(line))
+        .map((line) => line.replace(/^capcode-cli: (standard input: )?/, ''));
       summary.textContent = said.length > 0 ? said.join(' ')
         : `${counts.match} of ${counts.match + counts.differ + counts.unread} pairs match, ` +
           `${counts.differ} differ, ${counts.unread} could not be read.`;
