@@ -9,6 +9,7 @@ import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { after, before, describe, test } from 'node:test';
 
+import { allExpected } from './code_chart.mjs';
 import { launch, ready, serve, siteDir, watchedPage, webRequire } from './harness.mjs';
 
 const axeSource = readFileSync(webRequire.resolve('axe-core/axe.min.js'), 'utf8');
@@ -108,6 +109,20 @@ describe('the window\'s two-step choice', () => {
       assert.equal(await text(page, '#result'), line, code);
       await page.click('#clear');
     }
+  });
+
+  test('all 297 codes give the window\'s lines, chosen on the page', async () => {
+    const page = await open();
+    // Clicked inside the page, a code after the other, for speed.
+    const shown = await page.evaluate((codes) => codes.map((code) => {
+      document.querySelector(`#letters [data-key="${code[0]}"]`).click();
+      document.querySelector(`#digits [data-key="${code[1]}"]`).click();
+      const seen = [document.getElementById('marking').textContent,
+        document.getElementById('result').textContent];
+      document.getElementById('clear').click();
+      return seen;
+    }), allExpected('.').map(([code]) => code));
+    assert.deepEqual(shown, allExpected('.').map(([code, line]) => [code, line]));
   });
 
   test('from the keyboard, in order: letter key, digit key, clear', async () => {
