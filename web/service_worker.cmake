@@ -1,9 +1,9 @@
 # Writes the site's service worker from its template: the list of the
 # site's files and a cache name made of the version and a digest of those
 # files, so that any change of the site gives a new cache.
-#   cmake -DSITE=folder -DTEMPLATE=sw.js -DVERSION=x.y.z -P service_worker.cmake
-file(GLOB names RELATIVE "${SITE}" "${SITE}/*")
-list(REMOVE_ITEM names sw.js)
+#   cmake -DSITE=folder -DNAMES=a.js,b.css,... -DTEMPLATE=sw.js -DVERSION=x.y.z
+#         -P service_worker.cmake
+string(REPLACE "," ";" names "${NAMES}")
 list(SORT names)
 set(digests "")
 set(files "\"./\"")
