@@ -107,7 +107,8 @@ const native = (args, input = '') => {
   return { out: run.stdout, err: run.stderr, status: run.status };
 };
 
-describe('the same answers as capcode-cli --json', { skip: !nativeCli && 'CAPCODE_CLI not set' }, () => {
+const skip = !nativeCli && 'CAPCODE_CLI not set';
+describe('the same answers as capcode-cli --json', { skip }, () => {
   const markings = ['S4', 'KA2', 'A9', 'Z9', '104', '479', '107', '4R7', 'R47', '104K', '4R7C',
     '2A474K', 'R47D', '1H104', '473J', 's4', 'I3', 'A0', 'A12', '7R7R', '10A4', '104X', '4n7',
     '2X474', 'С4', '4.7\u00a0nF', '', '-1', '107C', '476J', '.1K63', '104 X7R', 'NP0'];

@@ -277,7 +277,8 @@ describe('a value to its markings', () => {
     assert.equal(await text(page, '#value-answer .line'), 'Érték: 47.00 pF ');
     const markings = await page.$$eval('#value-answer dt', (nodes) =>
       nodes.filter((n) => n.textContent === 'markings')
-        .flatMap((n) => [...n.nextElementSibling.querySelectorAll('li')].map((li) => li.textContent)));
+        .flatMap((n) => [...n.nextElementSibling.querySelectorAll('li')])
+        .map((li) => li.textContent));
     assert.deepEqual(markings.slice(0, 3), [
       'marking S1, kind code', 'marking 470, kind digit code', 'marking 47R, kind digit code']);
     await ask(page, 'value', '4.7n', '--digit-code');

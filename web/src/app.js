@@ -150,7 +150,8 @@
     const show = () => {
       const text = core.text('capcode_marking');
       marking.textContent = text;
-      name.textContent = text === '' ? 'Kondenzátor, jelölés nélkül' : `Kondenzátor, jelölése ${text}`;
+      name.textContent = text === ''
+        ? 'Kondenzátor, jelölés nélkül' : `Kondenzátor, jelölése ${text}`;
       result.textContent = core.text('capcode_result');
       letters.setEnabled(core.flag('capcode_letter_menu'));
       digits.setEnabled(core.flag('capcode_digit_menu'));
@@ -246,7 +247,8 @@
       ...digits.map((digit) => element('th', { scope: 'col', text: digit }))]));
     for (const letter of letters) {
       codes.tBodies[0].append(element('tr', {}, [element('th', { scope: 'row', text: letter }),
-        ...digitsOf.get(letter).map((code) => element('td', { title: code, text: si.get(code) }))]));
+        ...digitsOf.get(letter).map((code) =>
+          element('td', { title: code, text: si.get(code) }))]));
     }
   }
 
@@ -412,7 +414,8 @@
   }
 
   function failed(error) {
-    byId('status').textContent = `The decoder could not be loaded: ${error && error.message ? error.message : error}`;
+    const reason = error && error.message ? error.message : error;
+    byId('status').textContent = `The decoder could not be loaded: ${reason}`;
   }
 
   // Installing and working offline need a served page; a page opened from
