@@ -33,32 +33,33 @@ struct Answer {
 };
 Answer answer;
 
-std::vector<std::string_view> Words(std::string_view text) {
-  std::vector<std::string_view> words;
+// The lines of text, each an argument; empty lines are none.
+std::vector<std::string_view> Lines(std::string_view text) {
+  std::vector<std::string_view> lines;
   while (!text.empty()) {
-    const std::size_t blank = text.find(' ');
-    if (blank != 0) {
-      words.push_back(text.substr(0, blank));
+    const std::size_t end = text.find('\n');
+    if (end != 0) {
+      lines.push_back(text.substr(0, end));
     }
-    if (blank == std::string_view::npos) {
+    if (end == std::string_view::npos) {
       break;
     }
-    text.remove_prefix(blank + 1);
+    text.remove_prefix(end + 1);
   }
-  return words;
+  return lines;
 }
 
 }  // namespace
 
 extern "C" {
 
-// capcode-cli run on the options (words separated by blanks, such as
-// "--json --value"), then "--" and the operands that are given (first,
-// second), with input as its standard input.  Returns standard output;
-// capcode_errors and capcode_status give the rest of the run.
+// capcode-cli run on the options (one a line, such as "--json\n--value"),
+// then "--" and the operands that are given (first, second), with input as
+// its standard input.  Returns standard output; capcode_errors and
+// capcode_status give the rest of the run.
 const char* capcode_answer(const char* options, const char* first, const char* second,
                            const char* input) {
-  std::vector<std::string_view> arguments = Words(options == nullptr ? "" : options);
+  std::vector<std::string_view> arguments = Lines(options == nullptr ? "" : options);
   arguments.emplace_back("--");
   for (const char* operand : {first, second}) {
     if (operand != nullptr) {

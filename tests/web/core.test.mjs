@@ -16,9 +16,10 @@ const sourceRoot = resolve(new URL('../..', import.meta.url).pathname);
 let core;
 const call = (name, type = 'string', types = [], values = []) =>
   core.ccall(name, type, types, values);
+// The options as the page gives them, one a line.
 const answer = (options, first = null, second = null, input = null) => ({
   out: call('capcode_answer', 'string', ['string', 'string', 'string', 'string'],
-    [options, first, second, input]),
+    [options.split(' ').join('\n'), first, second, input]),
   err: call('capcode_errors'),
   status: call('capcode_status', 'number'),
 });

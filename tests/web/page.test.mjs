@@ -304,7 +304,8 @@ describe('the parts list', () => {
     await paste(page, '#check-input', list);
     await page.click('#check-form button[type="submit"]');
     const rows = await page.$$eval('#check-table tbody tr', (trs) =>
-      trs.map((tr) => [tr.className, ...[...tr.cells].map((td) => td.textContent)]));
+      trs.map((tr) => [tr.className,
+        ...[...tr.cells].filter((td) => !td.hidden).map((td) => td.textContent)]));
     assert.deepEqual(rows, [
       ['match', '1', 'S4', '47n', 'matches: 47 nF'],
       ['match', '2', '104K', '95n', 'matches: 90 nF to 110 nF'],

@@ -47,7 +47,7 @@
     run(options, operands = [], input = null) {
       const [first = null, second = null] = operands;
       const out = this.call('capcode_answer', 'string', ['string', 'string', 'string', 'string'],
-        [options.filter(Boolean).join(' '), first, second, input]);
+        [options.filter(Boolean).join('\n'), first, second, input]);
       return {
         lines: out.split('\n').filter((line) => line !== ''),
         errors: this.call('capcode_errors', 'string', [], []).split('\n').filter(Boolean),
@@ -297,7 +297,6 @@
   // field for what the core does not understand.
   function askPart(core, form, options) {
     const input = form.querySelector('input');
-    const reading = form.querySelector('select');
     const message = byId(`${input.id.replace('-input', '')}-message`);
     const answer = byId(`${input.id.replace('-input', '')}-answer`);
     form.addEventListener('submit', (event) => {
@@ -309,7 +308,12 @@
       if (text === '') {
         return;
       }
-      const objects = core.json([...options, reading.value], [text]).objects;
+      const run = core.json([...options, ...chosenOptions(form)], [text]);
+      if (run.objects.length === 0 && run.errors.length > 0) {
+        message.textContent = run.errors[0].replace(/^capcode-cli: /, '');
+        return;
+      }
+      const objects = run.objects;
       for (const object of objects) {
         if (object.error !== undefined) {
           message.textContent = object.error;
@@ -328,6 +332,21 @@
 
   // The parts list: capcode-cli --check on its lines, a row each, with
   // the summary and the rows as CSV.
+  // The options a form's controls choose: a select's value, a checked
+  // box's value, and a text field's text after its option's name.
+  function chosenOptions(form) {
+    return [...form.querySelectorAll('[data-option]')].map((control) => {
+      if (control.type === 'checkbox') {
+        return control.checked ? control.dataset.option : '';
+      }
+      if (control.tagName === 'SELECT') {
+        return control.value;
+      }
+      const text = control.value.trim();
+      return text === '' ? '' : `${control.dataset.option}=${text}`;
+    });
+  }
+
   function checkPart(core) {
     const form = byId('check-form');
     const input = byId('check-input');
@@ -352,29 +371,35 @@
         message.textContent = 'Paste or type a marking and a value a line, such as S4 47n.';
         return;
       }
-      const run = core.json([form.querySelector('select').value, '--check'], ['-'],
+      const run = core.json([...chosenOptions(form), '--check'], ['-'],
         text.endsWith('\n') ? text : `${text}\n`);
-      const rows = [['line', 'marking', 'value', 'matches', 'verdict']];
+      if (run.objects.length === 0 && run.errors.length > 0) {
+        // The options themselves were refused.
+        message.textContent = run.errors[0].replace(/^capcode-cli: /, '');
+        return;
+      }
+      // A pair has a verdict or an error; an empty line or a heading has
+      // neither.
+      const pairs = run.objects.filter((o) => o.verdict !== undefined || o.error !== undefined);
+      const carried = pairs.some((o) => o.carried !== undefined);
+      table.tHead.rows[0].cells[1].hidden = !carried;
+      const rows = [['line', ...(carried ? ['carried'] : []), 'marking', 'value', 'matches',
+        'verdict']];
       const counts = { match: 0, differ: 0, unread: 0 };
-      for (const object of run.objects) {
-        if (object.input === '' && object.error === undefined) {
-          continue;  // an empty line
-        }
+      for (const object of pairs) {
         const verdict = object.error !== undefined ? object.error : object.verdict;
         const state = object.error !== undefined ? 'unread' : object.matches ? 'match' : 'differ';
         counts[state] += 1;
-        const extra = { ...object };
-        for (const key of ['input', 'input_line', 'error', 'verdict', 'value', 'matches']) {
-          delete extra[key];
-        }
-        const cell = element('td', { class: 'verdict' }, [verdict ?? '']);
-        table.tBodies[0].append(element('tr', { class: state }, [
+        const cells = [
           element('td', { text: String(object.input_line ?? '') }),
+          element('td', { text: object.carried ?? '' }),
           element('td', { text: object.input }),
           element('td', { text: object.value ?? '' }),
-          cell]));
-        rows.push([object.input_line, object.input, object.value,
-          object.matches === undefined ? '' : String(object.matches), verdict]);
+          element('td', { class: 'verdict', text: verdict })];
+        cells[1].hidden = !carried;
+        table.tBodies[0].append(element('tr', { class: state }, cells));
+        rows.push([object.input_line, ...(carried ? [object.carried] : []), object.input,
+          object.value, object.matches === undefined ? '' : String(object.matches), verdict]);
       }
       // The core's own summary where it gives one (what is not a message
       // about one line), else the counts.
@@ -382,9 +407,9 @@
         .filter((line) => !/^capcode-cli: standard input, line \d+\b/.test(line))
         .map((line) => line.replace(/^capcode-cli: (standard input: )?/, ''));
       summary.textContent = said.length > 0 ? said.join(' ')
-        : `${counts.match} of ${counts.match + counts.differ + counts.unread} pairs match, ` +
+        : `${counts.match} of ${pairs.length} pairs match, ` +
           `${counts.differ} differ, ${counts.unread} could not be read.`;
-      scroll.hidden = table.tBodies[0].childElementCount === 0;
+      scroll.hidden = pairs.length === 0;
       const csv = rows.map((row) => row.map(csvField).join(',')).join('\r\n') + '\r\n';
       url = URL.createObjectURL(new Blob([csv], { type: 'text/csv;charset=utf-8' }));
       download.href = url;
