@@ -10,15 +10,17 @@
 namespace capcode {
 
 // How the digit of a two-character code is read.  The code chart reads
-// digit d as 10^d pF, 1 to 9.  Some makers read 9 as a tenth and 0 as one
-// instead (S9 = 0.47 pF, A0 = 1 pF), to mark parts below 10 pF; 1 to 8 mean
-// the same in both readings.
+// digit d, 1 to 9, as the letter's value times 10^d pF (S4 = 4.7 x 10^4 pF).
+// Some makers read 9 as a tenth and 0 as one instead (S9 = 0.47 pF,
+// A0 = 1 pF), to mark parts below 10 pF; 1 to 8 mean the same in both
+// readings.
 enum class CodeReading { Chart, Tenths };
 
 // The code digits of a reading in ascending order: 1 to 9 on the chart,
 // 0 to 9 in the tenths reading.
 std::span<const int> CodeDigits(CodeReading reading);
 
+// Whether a digit is one of CodeDigits(reading).
 bool IsCodeDigit(int digit, CodeReading reading);
 
 // The code written as text, exactly two characters, under a reading ("A0"

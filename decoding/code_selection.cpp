@@ -21,7 +21,7 @@ bool CodeSelection::ChooseLetter(char character) {
 }
 
 bool CodeSelection::ChooseDigit(int digit) {
-  if (!IsCodeDigit(digit) || !digitMenuEnabled_) {
+  if (!IsChartDigit(digit) || !digitMenuEnabled_) {
     return false;
   }
   digitMenuEnabled_ = false;

@@ -27,7 +27,9 @@ inline constexpr std::array<DigitRule, 9> DigitFactor{{
     {9, DigitRule::Operation::Multiply, 1000.0},
 }};
 
-constexpr bool IsCodeDigit(int digit) { return digit >= 1 && digit <= 9; }
+// A digit of the code chart, 1 to 9: the window's digits (the tenths reading
+// has its own, IsCodeDigit in code_reading.hpp).
+constexpr bool IsChartDigit(int digit) { return digit >= 1 && digit <= 9; }
 
 // The capacitance in microfarads for a letter value and a digit 1 to 9, or
 // nothing for any other digit.  The small digits divide by the exact power of
@@ -35,7 +37,7 @@ constexpr bool IsCodeDigit(int digit) { return digit >= 1 && digit <= 9; }
 // exact and could change the last bit.  The quotient or product is formed in
 // double precision and rounded to single precision once.
 constexpr std::optional<float> ApplyDigit(float letterValue, int digit) {
-  if (!IsCodeDigit(digit)) {
+  if (!IsChartDigit(digit)) {
     return std::nullopt;
   }
   const DigitRule& rule = DigitFactor[static_cast<std::size_t>(digit - 1)];
