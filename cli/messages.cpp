@@ -300,7 +300,7 @@ std::string Verdict(bool matches, std::string_view marking, const CapacitanceRan
 std::string_view MatchesUnderTenths() { return "; with --tenths it matches"; }
 
 std::string PairFaultText(PairFault fault, std::string_view quoted) {
-  const std::string line(quoted);
+  std::string line(quoted);
   switch (fault) {
     case PairFault::NoValue:
       return line + " holds no value after the marking";
