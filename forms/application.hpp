@@ -23,13 +23,14 @@ class TApplication {
   // ends here with one line on standard error and exit status 1.
   void Initialize();
 
-  // Creates a form; the first one created becomes the main window.  Creating
-  // it runs its creation event.
+  // Creates a form, which the application owns until it ends; the first one
+  // created becomes the main window.  Creating it runs its creation event.
   template <class Form>
-  void CreateForm(Form*& form) {
+  Form& CreateForm() {
     auto created = std::make_unique<Form>();
-    form = created.get();
+    Form& form = *created;
     Adopt(std::move(created));
+    return form;
   }
 
   // Shows the main window as the start command asks and runs the event loop

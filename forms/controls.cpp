@@ -16,11 +16,6 @@ void TControl::SetBounds(int left, int top, int width, int height) {
   backend::SetControlBounds(*native_, {left, top, width, height});
 }
 
-int TControl::Left() const { return backend::ControlBounds(*native_).left; }
-int TControl::Top() const { return backend::ControlBounds(*native_).top; }
-int TControl::Width() const { return backend::ControlBounds(*native_).width; }
-int TControl::Height() const { return backend::ControlBounds(*native_).height; }
-
 void TControl::SetAccessibleName(const std::string& name) {
   accessibleName_ = name;
   backend::ControlAccessibilityChanged(*native_, *this);
@@ -62,10 +57,7 @@ void TLabel::SetAutoSize(bool autoSize) {
   backend::LabelAutoSizeChanged(Native(), *this);
 }
 
-void TLabel::SetAnnounced() {
-  announced_ = true;
-  backend::LabelAnnounced(Native(), *this);
-}
+void TLabel::SetAnnounced() { backend::LabelAnnounced(Native(), *this); }
 
 // ---- TCanvas and TImage
 
@@ -77,11 +69,11 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   if (width <= 0 || height <= 0) {
     return;
   }
-  backend::FillBitmap(native, {x1, y1, width, height}, Brush.Color);
-  backend::FillBitmap(native, {x1, y1, width, 1}, Pen.Color);
-  backend::FillBitmap(native, {x1, y2 - 1, width, 1}, Pen.Color);
-  backend::FillBitmap(native, {x1, y1, 1, height}, Pen.Color);
-  backend::FillBitmap(native, {x2 - 1, y1, 1, height}, Pen.Color);
+  backend::FillBitmap(native, {x1, y1, width, height}, brush.color);
+  backend::FillBitmap(native, {x1, y1, width, 1}, pen.color);
+  backend::FillBitmap(native, {x1, y2 - 1, width, 1}, pen.color);
+  backend::FillBitmap(native, {x1, y1, 1, height}, pen.color);
+  backend::FillBitmap(native, {x2 - 1, y1, 1, height}, pen.color);
   backend::BitmapChanged(native);
 }
 

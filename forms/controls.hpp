@@ -19,10 +19,6 @@ class TControl : public TObject {
   ~TControl() override;
 
   void SetBounds(int left, int top, int width, int height);
-  int Left() const;
-  int Top() const;
-  int Width() const;
-  int Height() const;
   TForm& Owner() const { return owner_; }
 
   // What a screen reader gives for the control, in the window's language:
@@ -74,7 +70,6 @@ class TLabel : public TControl {
   // reads it as a list closes, and each change is announced to the reader.
   // Nothing on the screen shows it.  One label of a form at most.
   void SetAnnounced();
-  bool Announced() const { return announced_; }
 
  private:
   std::string caption_;
@@ -82,15 +77,14 @@ class TLabel : public TControl {
   TColor color_ = clBtnFace;
   bool transparent_ = false;
   bool autoSize_ = true;
-  bool announced_ = false;
 };
 
 struct TPen {
-  TColor Color = TColor::Rgb(0, 0, 0);
+  TColor color = TColor::Rgb(0, 0, 0);
 };
 
 struct TBrush {
-  TColor Color = clWhite;
+  TColor color = clWhite;
 };
 
 class TImage;
@@ -98,8 +92,8 @@ class TImage;
 // Drawing on an image's bitmap.
 class TCanvas {
  public:
-  TPen Pen;
-  TBrush Brush;
+  TPen pen;
+  TBrush brush;
 
   // Fills columns x1 to x2-1 and rows y1 to y2-1 with the brush colour and
   // outlines that area with a one-pixel line in the pen colour.

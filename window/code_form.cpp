@@ -8,8 +8,6 @@
 #include "platform/decimal_separator.hpp"
 #include "window/screen_reader_texts.hpp"
 
-TCodeForm* CodeForm = nullptr;
-
 namespace {
 
 using forms::TFont;
@@ -145,15 +143,15 @@ void TCodeForm::FormCreate(forms::TObject& /*sender*/) {
 // window's face colour, so that the picture shows no border.
 void TCodeForm::DrawCapacitor() {
   forms::TCanvas& canvas = Kep->Canvas();
-  canvas.Pen.Color = forms::clBtnFace;
-  canvas.Brush.Color = forms::clBtnFace;
+  canvas.pen.color = forms::clBtnFace;
+  canvas.brush.color = forms::clBtnFace;
   canvas.Rectangle(0, 0, 110, 50);
-  canvas.Brush.Color = forms::clGray;
-  canvas.Pen.Color = forms::clGray;
+  canvas.brush.color = forms::clGray;
+  canvas.pen.color = forms::clGray;
   canvas.Rectangle(0, 5, 20, 45);
   canvas.Rectangle(90, 5, 110, 45);
-  canvas.Brush.Color = forms::clMaroon;
-  canvas.Pen.Color = forms::clMaroon;
+  canvas.brush.color = forms::clMaroon;
+  canvas.pen.color = forms::clMaroon;
   canvas.Rectangle(20, 5, 90, 45);
   Label4->SetColor(forms::clMaroon);
 }

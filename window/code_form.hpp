@@ -9,8 +9,9 @@
 #include "forms/form.hpp"
 #include "forms/menus.hpp"
 
-// The program's one window: the menu bar to choose a marking, the drawn
-// capacitor with the marking on it, the result line and the code chart.
+// The program's one window, named CodeForm: the menu bar to choose a
+// marking, the drawn capacitor with the marking on it, the result line and
+// the code chart.
 class TCodeForm : public forms::TForm {
  public:
   TCodeForm();
@@ -52,5 +53,3 @@ class TCodeForm : public forms::TForm {
   std::array<forms::TMenuItem*, capcode::LetterCodes.size()> letterItems_{};
   std::array<forms::TMenuItem*, 9> digitItems_{};
 };
-
-extern TCodeForm* CodeForm;

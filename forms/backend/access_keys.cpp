@@ -27,7 +27,7 @@ struct Parsed {
   std::optional<std::size_t> marked;
 };
 
-Parsed Parse(const std::string& caption) {
+Parsed Parse(std::string_view caption) {
   Parsed parsed;
   for (std::size_t i = 0; i < caption.size(); ++i) {
     if (caption[i] != kAccessKeyMark) {
@@ -140,6 +140,15 @@ std::vector<std::string> AssignAccessKeys(const std::vector<std::string>& captio
     }
   }
   return result;
+}
+
+std::optional<char> AccessKeyOf(std::string_view caption) {
+  const Parsed parsed = Parse(caption);
+  if (!parsed.marked) {
+    return std::nullopt;
+  }
+  const std::optional<std::size_t> key = KeyOf(parsed.plain[*parsed.marked]);
+  return key ? std::optional<char>(kKeyCharacters[*key]) : std::nullopt;
 }
 
 }  // namespace forms::backend

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace forms::backend {
@@ -17,5 +19,9 @@ inline constexpr char kAccessKeyMark = '&';
 // serves the most items wins.  Separators ("-") and empty captions are
 // skipped.  Captions are UTF-8.
 std::vector<std::string> AssignAccessKeys(const std::vector<std::string>& captions);
+
+// The key a caption's mark gives it, as the upper-case letter or the digit;
+// nothing where it carries no mark or marks a character that is no key.
+std::optional<char> AccessKeyOf(std::string_view caption);
 
 }  // namespace forms::backend

@@ -4,9 +4,10 @@
 // keeps every setting of the layer's objects and calls these functions to
 // make a window-system object, or to tell it that a setting changed; the
 // backend reads the settings back through the objects' public accessors.
-// Each backend (forms/qt/, forms/win32/) defines every function here, the
-// types of forms/native.hpp and their release, and nothing else the shared
-// part uses.  Sizes and positions are in layout pixels (96 per inch).
+// Each backend (forms/qt/, forms/win32/, forms/headless/) defines every
+// function here, the types of forms/native.hpp and their release, and
+// nothing else the shared part uses; README.md beside this file holds the
+// checklist of what each one does.  Sizes and positions are in layout pixels (96 per inch).
 
 #include <string>
 
@@ -75,7 +76,6 @@ struct Box {
   int height = 0;
 };
 
-Box ControlBounds(const ControlImpl& native);
 void SetControlBounds(ControlImpl& native, Box bounds);
 // Screen readers find every control with its accessible name and
 // description (labels as read-only text, images as pictures).

@@ -1,4 +1,4 @@
-#include "forms/backend/placement.hpp"
+#include "forms/backend/folder_separator.hpp"
 
 namespace forms::backend {
 

@@ -11,7 +11,7 @@
 #include <system_error>
 #include <vector>
 
-#include "forms/backend/placement.hpp"
+#include "forms/backend/taskbar_text.hpp"
 #include "forms/qt/display_choice.hpp"
 #include "forms/qt/private.hpp"
 #include "forms/qt/window_manager.hpp"

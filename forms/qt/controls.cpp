@@ -38,11 +38,6 @@ void SetControlBounds(ControlImpl& native, Box bounds) {
   native.widget->setGeometry(bounds.left, bounds.top, bounds.width, bounds.height);
 }
 
-Box ControlBounds(const ControlImpl& native) {
-  const QWidget& widget = *native.widget;
-  return {widget.x(), widget.y(), widget.width(), widget.height()};
-}
-
 void ControlAccessibilityChanged(ControlImpl& native, const TControl& control) {
   native.widget->setAccessibleName(ToQString(control.AccessibleName()));
   native.widget->setAccessibleDescription(ToQString(control.AccessibleDescription()));

@@ -73,14 +73,14 @@ void FormImpl::FirstShown() {
       window_manager::FrameAnswer(frameQuestion, kFrameAnswerLimit).value_or(QMargins());
   const QSize desktop = screen->virtualSize();
   const QSize client = window->size();
-  const TPoint at =
+  const Position at =
       DesktopCenterPosition({Rounded(desktop.width() * ratio), Rounded(desktop.height() * ratio)},
                             {Rounded(client.width() * ratio) + frame.left() + frame.right(),
                              Rounded(client.height() * ratio) + frame.top() + frame.bottom()});
   // The window manager keeps the client area where it is asked to be and
   // puts the frame around it.
-  window->setGeometry(Rounded((at.x + frame.left()) / ratio), Rounded((at.y + frame.top()) / ratio),
-                      client.width(), client.height());
+  window->setGeometry(Rounded((at.left + frame.left()) / ratio),
+                      Rounded((at.top + frame.top()) / ratio), client.width(), client.height());
 }
 
 void Release::operator()(FormImpl* impl) const { delete impl; }

@@ -1,6 +1,6 @@
 #include <string>
 
-#include "forms/backend/placement.hpp"
+#include "forms/backend/taskbar_text.hpp"
 #include "forms/win32/private.hpp"
 
 namespace forms::backend {

@@ -152,11 +152,6 @@ void SetControlBounds(ControlImpl& native, Box bounds) {
   native.UpdateReaderWindow();
 }
 
-Box ControlBounds(const ControlImpl& native) {
-  const RECT& bounds = native.bounds;
-  return {bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top};
-}
-
 void ControlAccessibilityChanged(ControlImpl& native, const TControl& /*control*/) {
   native.UpdateReaderWindow();
 }
@@ -201,9 +196,9 @@ Owned<ControlImpl> CreateImage(TImage& image) {
 void EnsureBitmap(ControlImpl& native) {
   Pixels& bitmap = ImageOf(native).bitmap;
   if (bitmap.data.empty()) {
-    const Box bounds = ControlBounds(native);
-    bitmap.width = bounds.width;
-    bitmap.height = bounds.height;
+    const RECT& bounds = native.bounds;
+    bitmap.width = bounds.right - bounds.left;
+    bitmap.height = bounds.bottom - bounds.top;
     bitmap.data.assign(
         static_cast<std::size_t>(bitmap.width) * static_cast<std::size_t>(bitmap.height),
         0x00FFFFFFU);

@@ -183,10 +183,10 @@ void FormImpl::Centre() {
   centred = true;
   RECT outer;
   GetWindowRect(window, &outer);
-  const TSize desktop{GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN)};
-  const TPoint at =
+  const Size desktop{GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN)};
+  const Position at =
       DesktopCenterPosition(desktop, {outer.right - outer.left, outer.bottom - outer.top});
-  SetWindowPos(window, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(window, nullptr, at.left, at.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // A form shown by other means than the event loop's start is centred at its

@@ -1,5 +1,6 @@
 #include "forms/backend/access_keys.hpp"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,31 @@ TEST(AccessKeys, LetterListGivesUppercaseTheirLetterAndLowercaseNone) {
     EXPECT_EQ(keyed[i], upper ? "&" + letters[i] : letters[i]) << letters[i];
   }
 }
+
+// The key a caption's mark gives, as a keyboard matches it.
+struct KeyOfCase {
+  const char* name;
+  const char* caption;
+  std::optional<char> key;
+};
+
+class KeyOfCaption : public ::testing::TestWithParam<KeyOfCase> {};
+
+TEST_P(KeyOfCaption, IsTheMarkedCharacterInUpperCase) {
+  EXPECT_EQ(AccessKeyOf(GetParam().caption), GetParam().key);
+}
+
+INSTANTIATE_TEST_SUITE_P(Captions, KeyOfCaption,
+                         ::testing::Values(KeyOfCase{"Letter", "&Törlés", 'T'},
+                                           KeyOfCase{"LowerLetter", "&a", 'A'},
+                                           KeyOfCase{"Digit", "&1.karakter", '1'},
+                                           KeyOfCase{"InsideTheCaption", "S&end", 'E'},
+                                           KeyOfCase{"NoMark", "Törlés", std::nullopt},
+                                           KeyOfCase{"LiteralMarkOnly", "&&1", std::nullopt},
+                                           KeyOfCase{"AfterALiteralMark", "&&&1", '1'},
+                                           KeyOfCase{"MarkOnNoKeyCharacter", "&éx", std::nullopt},
+                                           KeyOfCase{"MarkAtTheEnd", "x&", std::nullopt}),
+                         capcode::test_support::CaseName{});
 
 }  // namespace
 }  // namespace forms::backend

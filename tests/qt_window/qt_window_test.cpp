@@ -90,52 +90,6 @@ TEST(MainWindow, ListsHoldTheTableItemsWithTheirKeys) {
   EXPECT_EQ(digitNames, QString("k31 k32 k33 k34 k35 k36 k37 k38 k39").split(' '));
 }
 
-// A user's choices: "ka1:S1" picks the item S1 from the first-character list,
-// "MEN1:rls2" is Törlés.
-struct FlowCase {
-  const char* name;
-  std::vector<std::pair<const char*, const char*>> choices;
-  const char* marking;
-  const char* line;
-  bool letterMenu;
-  bool digitMenu;
-};
-
-class Flow : public ::testing::TestWithParam<FlowCase> {};
-
-TEST_P(Flow, ShowsTheSelection) {
-  WindowDriver driver;
-  for (const auto& [list, item] : GetParam().choices) {
-    ASSERT_TRUE(driver.Choose(list, item)) << list << ":" << item;
-  }
-  EXPECT_EQ(driver.Text("Label4"), QString::fromUtf8(GetParam().marking));
-  EXPECT_EQ(driver.Text("Label1"), QString::fromUtf8(GetParam().line));
-  EXPECT_EQ(driver.BarItem("ka1")->isEnabled(), GetParam().letterMenu);
-  EXPECT_EQ(driver.BarItem("ka2")->isEnabled(), GetParam().digitMenu);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Choices, Flow,
-    ::testing::Values(
-        FlowCase{"S4", {{"ka1", "S1"}, {"ka2", "k34"}}, "S4", "Érték: 47.00 nF ", false, false},
-        FlowCase{"LowerA3", {{"ka1", "a2"}, {"ka2", "k33"}}, "a3", "Érték: 2.50 nF ", false, false},
-        FlowCase{"LowerAShowsOnce", {{"ka1", "a2"}}, "a", "", false, true},
-        FlowCase{"LetterThenClear", {{"ka1", "S1"}, {"MEN1", "rls2"}}, "", "", true, false},
-        FlowCase{"DecodeClearDecode",
-                 {{"ka1", "S1"}, {"ka2", "k34"}, {"MEN1", "rls2"}, {"ka1", "A1"}, {"ka2", "k39"}},
-                 "A9",
-                 "Érték: 1.00 mF = 1000.00 uF ",
-                 false,
-                 false},
-        FlowCase{"ClearAtStart", {{"MEN1", "rls2"}}, "", "", true, false},
-        FlowCase{"LowerNIsN3",
-                 {{"ka1", "n3"}, {"ka2", "k32"}},
-                 "n2",
-                 "Érték: 700.00 pF ",
-                 false,
-                 false}),
-    test_support::CaseName{});
-
 TEST(MainWindow, ClosedListsCannotBeOpened) {
   WindowDriver driver;
   EXPECT_FALSE(driver.OpenListByMouse("ka2"));
@@ -343,18 +297,12 @@ TEST(MainWindow, EveryResultLineFitsItsLabel) {
   EXPECT_LE(metrics.height(), label->height());
 }
 
-struct ExitCase {
-  const char* name;
-  std::vector<std::pair<const char*, const char*>> before;
-};
-
-class ExitFrom : public ::testing::TestWithParam<ExitCase> {};
-
-TEST_P(ExitFrom, KilepesEndsTheEventLoop) {
+// Kilépés, chosen by mouse while Qt's event loop runs, ends that loop with
+// status 0 (in every state: tests/window/).
+TEST(MainWindow, KilepesEndsQtsEventLoop) {
   WindowDriver driver;
-  for (const auto& [list, item] : GetParam().before) {
-    ASSERT_TRUE(driver.Choose(list, item));
-  }
+  ASSERT_TRUE(driver.Choose("ka1", "S1"));
+  ASSERT_TRUE(driver.Choose("ka2", "k34"));
   bool chose = false;
   bool timedOut = false;
   QTimer::singleShot(0, [&] { chose = driver.Choose("MEN1", "Kilps1"); });
@@ -368,12 +316,6 @@ TEST_P(ExitFrom, KilepesEndsTheEventLoop) {
   EXPECT_EQ(status, 0);
   EXPECT_FALSE(driver.Window()->isVisible());
 }
-
-INSTANTIATE_TEST_SUITE_P(States, ExitFrom,
-                         ::testing::Values(ExitCase{"Ready", {}},
-                                           ExitCase{"LetterChosen", {{"ka1", "S1"}}},
-                                           ExitCase{"Decoded", {{"ka1", "S1"}, {"ka2", "k34"}}}),
-                         test_support::CaseName{});
 
 TEST(MainWindow, ControlsSitWhereTheDesignPutsThem) {
   WindowDriver driver;

@@ -140,7 +140,7 @@ TEST(Win32Window, GreyedBarItemDoesNotOpen) {
 }
 
 TEST(Win32Window, KilepesEndsTheRunWithStatusZero) {
-  g_application->CreateForm(CodeForm);
+  g_application->CreateForm<TCodeForm>();
   // The keys go out from another thread while the program's own loop runs.
   std::thread keys([] {
     Sleep(300);
