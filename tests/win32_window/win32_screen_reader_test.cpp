@@ -20,6 +20,7 @@
 #include "tests/win32_window/separate_program.hpp"
 #include "tests/win32_window/win32_window_driver.hpp"
 #include "text/utf16.hpp"
+#include "window/screen_reader_texts.hpp"
 
 namespace capcode::test_support {
 namespace {
@@ -238,9 +239,9 @@ TEST_F(Win32ScreenReader, ReadsTheResultAndHearsItChange) {
   EXPECT_EQ(program.ExitStatus(), 0U);
 }
 
-// The chart is a picture named in the window's language whose description
-// reads its table, note and worked examples in the order of the picture.
-TEST_F(Win32ScreenReader, ChartDescriptionReadsTheTable) {
+// The chart is a picture named in the window's language, with the
+// window's description of it.
+TEST_F(Win32ScreenReader, ChartIsAPictureWithItsDescription) {
   Program program(SW_SHOWNORMAL);
   ASSERT_TRUE(program.Started());
   HWND chart = ControlWindow(program.Form(), 24, 104);
@@ -250,19 +251,9 @@ TEST_F(Win32ScreenReader, ChartDescriptionReadsTheTable) {
   ASSERT_TRUE(read.found);
   EXPECT_EQ(read.role, ROLE_SYSTEM_GRAPHIC);
   EXPECT_EQ(read.name, "Kódtáblázat");
-  const std::vector<std::string> inOrder = {
-      "A 1.0, B 1.1, C 1.2, D 1.3, E 1.5, F 1.6, G 1.8, H 2.0",
-      "S 4.7, T 5.1, U 5.6, V 6.2, W 6.8, X 7.5, Y 8.2, Z 9.1",
-      "a 2.5, b 3.5, d 4.0, e 4.5, f 5.0, m 6.0, n 7.0, t 8.0, y 9.0",
-      "Digit 3[1]= K= Kemet etc",
-      "S4 = 4.7*10^4pf = 4.7*10000pF = 47nF",
-  };
-  std::size_t from = 0;
-  for (const std::string& part : inOrder) {
-    const std::size_t at = read.description.find(part, from);
-    ASSERT_NE(at, std::string::npos) << "missing after offset " << from << ": " << part;
-    from = at + part.size();
-  }
+  // Every character of it arrives; what it says is the window's
+  // (tests/window/).
+  EXPECT_EQ(read.description, ChartDescription());
   PostMessageW(program.Form(), WM_CLOSE, 0, 0);
   EXPECT_EQ(program.ExitStatus(), 0U);
 }
