@@ -51,24 +51,24 @@ Reach ReachOf(const std::string& header) {
             name};
   }
   if (std::regex_match(name, std::regex("[a-z_]+"))) {
-    return {std::nullopt, Library::Standard};
+    return {std::nullopt, Library::Standard, name};
   }
   if (name.starts_with("Q")) {
-    return {std::nullopt, Library::Qt};
+    return {std::nullopt, Library::Qt, name};
   }
   if (name.starts_with("X11/") || name.starts_with("xcb/")) {
-    return {std::nullopt, Library::X11};
+    return {std::nullopt, Library::X11, name};
   }
   if (name.starts_with("nlohmann/")) {
-    return {std::nullopt, Library::NlohmannJson};
+    return {std::nullopt, Library::NlohmannJson, name};
   }
   if (name.starts_with("emscripten")) {
-    return {std::nullopt, Library::Emscripten};
+    return {std::nullopt, Library::Emscripten, name};
   }
   if (name.starts_with("gtest/") || name.starts_with("gmock/") || name.starts_with("benchmark/")) {
-    return {std::nullopt, Library::Other};
+    return {std::nullopt, Library::Other, name};
   }
-  return {std::nullopt, Library::System};
+  return {std::nullopt, Library::System, name};
 }
 
 // ---- The table
@@ -427,7 +427,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlantCase{"QtInTheCli", "cli/options.cpp", "<QWidget>", false},
         PlantCase{"FormsInTheCli", "cli/output.cpp", "\"forms/form.hpp\"", false},
         PlantCase{"TheWindowInTheCli", "cli/cli.cpp", "\"window/code_form.hpp\"", false},
-        PlantCase{"JsonInTheCli", "cli/output.cpp", "<nlohmann/json.hpp>", true},
+        PlantCase{"JsonLibraryInTheCli", "cli/output.cpp", "<nlohmann/json.hpp>", false},
         PlantCase{"SystemInTheCliOutsideItsConsoleFiles", "cli/cli.cpp", "<unistd.h>", false},
         PlantCase{"SystemInTheCliConsole", "cli/console_posix.cpp", "<unistd.h>", true},
         PlantCase{"BackendContractInAPublicFormsHeader", "forms/form.hpp",
