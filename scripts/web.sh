@@ -58,9 +58,12 @@ build() {
   ls "$CAPCODE_WEB_BUILD"/package/capcode-web-*.zip
 }
 
-# The tests' npm packages, as package-lock.json pins them.
+# The tests' npm packages, as web/package-lock.json pins them, installed in
+# the build folder (build-web/npm/node_modules), outside the sources.
 npm_packages() {
-  (cd "$web" && npm ci --no-audit --no-fund --ignore-scripts --loglevel=error)
+  mkdir -p "$CAPCODE_WEB_BUILD/npm" &&
+    cp "$web/package.json" "$web/package-lock.json" "$CAPCODE_WEB_BUILD/npm/" &&
+    (cd "$CAPCODE_WEB_BUILD/npm" && npm ci --no-audit --no-fund --ignore-scripts --loglevel=error)
 }
 
 run_tests() {
@@ -69,7 +72,7 @@ run_tests() {
     echo "web: no native capcode-cli in $CAPCODE_BUILD: the JSON comparison is skipped" >&2
     cli=""
   }
-  CAPCODE_SITE="$CAPCODE_WEB_BUILD/site" CAPCODE_CLI="$cli" \
+  CAPCODE_SITE="$CAPCODE_WEB_BUILD/site" CAPCODE_NPM="$CAPCODE_WEB_BUILD/npm" CAPCODE_CLI="$cli" \
     CAPCODE_SCREENSHOTS="$CAPCODE_WEB_BUILD/screenshots" \
     capcode_with_limit 900 node --test "$CAPCODE_ROOT/tests/web/"
 }
@@ -88,7 +91,8 @@ case "$command" in
     ;;
   benchmark)
     install_packages && build && npm_packages &&
-      CAPCODE_SITE="$CAPCODE_WEB_BUILD/site" node "$CAPCODE_ROOT/bench/web_bench.mjs" "$@"
+      CAPCODE_SITE="$CAPCODE_WEB_BUILD/site" CAPCODE_NPM="$CAPCODE_WEB_BUILD/npm" \
+        node "$CAPCODE_ROOT/bench/web_bench.mjs" "$@"
     ;;
   serve)
     [ $# -le 1 ] || usage

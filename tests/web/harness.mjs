@@ -11,12 +11,14 @@ import { gzipSync } from 'node:zlib';
 
 import { createRequire } from 'node:module';
 
-// The tests' npm packages are installed in web/ (npm ci there).
-export const webRequire = createRequire(new URL('../../web/package.json', import.meta.url));
+// The tests' npm packages, installed from web/package-lock.json into
+// build-web/npm/ (or the folder CAPCODE_NPM names) by ./scripts/web.sh.
+const buildWeb = new URL('../../build-web/', import.meta.url).pathname;
+export const webRequire = createRequire(
+  join(resolve(process.env.CAPCODE_NPM ?? join(buildWeb, 'npm')), 'package.json'));
 const puppeteer = webRequire('puppeteer-core');
 
-export const siteDir = resolve(process.env.CAPCODE_SITE ??
-  new URL('../../build-web/site', import.meta.url).pathname);
+export const siteDir = resolve(process.env.CAPCODE_SITE ?? join(buildWeb, 'site'));
 
 const types = {
   '.html': 'text/html; charset=utf-8',
