@@ -11,6 +11,9 @@
 #   ./scripts/windows.sh packages    the same without the tests and the
 #                                    benchmarks: the same packages, sooner
 #   ./scripts/windows.sh test        the same, then the tests under Wine
+#                                    (with --x86 the 64-bit packages are
+#                                    built too, to be installed beside the
+#                                    32-bit ones)
 #   ./scripts/windows.sh benchmark [OPTION...]
 #                                    the same build, then capcode.exe's
 #                                    start-up against a bare Win32 window
@@ -27,18 +30,33 @@ usage() {
 
 toolchain="toolchain-mingw64.cmake"
 package_lists=(windows)
+x64_build="$CAPCODE_WINDOWS_BUILD"
+x86=no
+build_options=()
 if [ "${1:-}" = --x86 ]; then
   shift
+  x86=yes
   CAPCODE_WINDOWS_BUILD="${CAPCODE_WINDOWS_X86_BUILD:-$CAPCODE_ROOT/build-windows-x86}"
   toolchain="toolchain-mingw32.cmake"
   package_lists+=(windows-x86)
+  build_options=(-DCAPCODE_WINDOWS_X64_BUILD="$x64_build")
 fi
 
 # windows_build [CMAKE OPTION...]
 windows_build() {
   capcode_build "$CAPCODE_WINDOWS_BUILD" \
     -DCMAKE_TOOLCHAIN_FILE="$CAPCODE_ROOT/cmake/$toolchain" \
-    -DCMAKE_BUILD_TYPE=Release -DCAPCODE_WINDOW=ON "$@"
+    -DCMAKE_BUILD_TYPE=Release -DCAPCODE_WINDOW=ON "${build_options[@]}" "$@"
+}
+
+# The 64-bit packages, for the 32-bit build's test that installs both: built
+# in the 64-bit build folder as it is configured, or else as "packages" does.
+x64_packages() {
+  if [ -f "$x64_build/build.ninja" ]; then
+    cmake --build "$x64_build" --target capcode_windows_packages --parallel "$(nproc)"
+  else
+    CAPCODE_WINDOWS_BUILD="$x64_build" "$CAPCODE_ROOT/scripts/windows.sh" packages
+  fi
 }
 
 # Runs a command between a persistent Wine server's start and stop, on an X
@@ -101,6 +119,7 @@ case "$command" in
     echo "capcode for Windows: $CAPCODE_WINDOWS_BUILD/packaging/windows/"
     ;;
   test)
+    [ "$x86" = no ] || x64_packages
     capcode_ensure_test_locale
     with_wine_server windows_ctest
     ;;

@@ -5,14 +5,19 @@
 #   pack.sh strip STRIP EPOCH_FILE FOLDER PROGRAM...
 #                                               stripped copies of the
 #                                               programs into FOLDER
-#   pack.sh stage STAGE EPOCH_FILE              every file time the release
-#                                               time, fixed permissions
+#   pack.sh stage STAGE EPOCH_FILE              Windows line ends for the
+#                                               texts, every file time the
+#                                               release time, fixed
+#                                               permissions
 #   pack.sh zip STAGE ZIP                       the portable zip (of a
 #                                               staged folder)
 #   pack.sh msi FOLDER WXS MSI WIXL_ARCH EPOCH_FILE
 #                                               the installer; wixl runs in
 #                                               FOLDER, where the names in
-#                                               WXS start
+#                                               WXS start; then what wixl
+#                                               cannot write is added (the
+#                                               programs' file versions and
+#                                               their folder on PATH)
 #   pack.sh sums SUMS FILE...                   SHA256SUMS of the files,
 #                                               named as in their folder
 #
@@ -41,9 +46,11 @@ strip_programs() {
   done
 }
 
+# Notepad before Windows 10 shows a text with Unix line ends as one line.
 stage() {
   local stage="$1" epoch
   epoch="$(epoch_of "$2")"
+  find "$stage" -type f \( -name '*.txt' -o -name '*.md' \) -exec sed -i 's/\r*$/\r/' {} +
   find "$stage" -type d -exec chmod 0755 {} +
   find "$stage" -type f -exec chmod 0644 {} +
   find "$stage" -exec touch -h -d "@$epoch" {} +
@@ -93,11 +100,48 @@ set_package_code() {
     "$(summary_field "$msi" Author)" "$(summary_field "$msi" Template)" "$code"
 }
 
+# Replaces a table of the package with the lines of an IDT file (its
+# three header lines and its rows): replace_table MSI EPOCH IDT_FILE
+replace_table() {
+  at_release_time "$2" msibuild "$1" -i "$3"
+}
+
+# What wixl leaves out, written into its package:
+#  - the programs' file versions (the product's version and a fourth 0),
+#    so that Windows Installer compares versions, not checksums (versioned
+#    files have no MsiFileHash rows), with the language of their version
+#    resource, Hungarian (1038);
+#  - the Environment table (environment.idt beside this script: the
+#    programs' folder appended to the system PATH, removed again when the
+#    product is), and the two actions that read it.  Its Name "=-*PATH" is
+#    PATH set at installation ("="), undone at removal ("-"), of the system
+#    ("*"); its Value "[~];[INSTALLDIR]" appends the folder to what PATH
+#    holds.
+complete_msi() {
+  local msi="$1" epoch="$2" tables version table
+  tables="$(mktemp -d)"
+  version="$(msiinfo export "$msi" Property | tr -d '\r' | sed -n 's/^ProductVersion\t//p').0"
+  msiinfo export "$msi" File | tr -d '\r' |
+    awk -F'\t' -v version="$version" 'BEGIN { OFS = "\t" }
+      NR > 3 && $3 ~ /\.exe$/ { $5 = version; $6 = "1038" } { print }' >"$tables/File.idt"
+  msiinfo export "$msi" MsiFileHash | tr -d '\r' |
+    awk -F'\t' 'NR <= 3 || $1 !~ /\.exe$/' >"$tables/MsiFileHash.idt"
+  msiinfo export "$msi" InstallExecuteSequence | tr -d '\r' >"$tables/InstallExecuteSequence.idt"
+  printf '%s\t\t%s\n' RemoveEnvironmentStrings 3300 WriteEnvironmentStrings 5200 \
+    >>"$tables/InstallExecuteSequence.idt"
+  cp "$(dirname "${BASH_SOURCE[0]}")/environment.idt" "$tables/Environment.idt"
+  for table in File MsiFileHash InstallExecuteSequence Environment; do
+    replace_table "$msi" "$epoch" "$tables/$table.idt"
+  done
+  rm -rf "$tables"
+}
+
 pack_msi() {
   local folder="$1" wxs="$2" msi="$3" arch="$4" epoch
   epoch="$(epoch_of "$5")"
   rm -f "$msi"
   (cd "$folder" && at_release_time "$epoch" wixl --arch "$arch" -o "$msi" "$wxs")
+  complete_msi "$msi" "$epoch"
   set_package_code "$msi" "$epoch" "{00000000-0000-0000-0000-000000000000}"
   set_package_code "$msi" "$epoch" "$(package_code "$msi")"
 }

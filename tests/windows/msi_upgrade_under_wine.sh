@@ -45,6 +45,10 @@ product_code() {
   sed -n 's/.*<Product Id="\([^"]*\)".*/\1/p' "$1"
 }
 
+product_name() {
+  sed -n 's/.*<Product .*Name="\([^"]*\)".*/\1/p' "$1"
+}
+
 product_version() {
   sed -n 's/.*<Product .*Version="\([^"]*\)".*/\1/p' "$1"
 }
@@ -54,18 +58,18 @@ make_newer_package() {
   local version="$1" next="$2"
   sed -e "s/<Product Id=\"[^\"]*\"/<Product Id=\"{4F2B6E1A-9C3D-4E5F-8A7B-0C1D2E3F4A5B}\"/" \
     -e "s/Version=\"$version\"/Version=\"$next\"/" \
-    -e "s/Description=\"capcode $version\"/Description=\"capcode $next\"/" "$wxs" >"$work/newer.wxs"
+    -e "s/\(Description=\"[^\"]*\) $version\"/\1 $next\"/" "$wxs" >"$work/newer.wxs"
   "$pack" msi "$packaging_dir" "$work/newer.wxs" "$work/newer.msi" "$wixl_arch" "$epoch_file"
 }
 
-# The installed products named capcode, one line each: the product code
-# and its version.
+# The installed products of this package's name, one line each: the
+# product code and its version.
 capcode_products() {
   local key
   "$wine_run" reg query "$uninstall_key" 2>/dev/null | tr -d '\r' | grep -o '{[^}]*}$' |
     while read -r key; do
       if "$wine_run" reg query "$uninstall_key\\$key" /v DisplayName </dev/null 2>/dev/null |
-        tr -d '\r' | grep -q 'REG_SZ *capcode$'; then
+        tr -d '\r' | grep -qx " *DisplayName *REG_SZ *$name"; then
         echo "$key $("$wine_run" reg query "$uninstall_key\\$key" /v DisplayVersion </dev/null |
           tr -d '\r' | sed -n 's/.*REG_SZ *//p')"
       fi
@@ -86,6 +90,7 @@ unset LC_ALL LC_NUMERIC
 
 old_code="$(product_code "$wxs")"
 old_version="$(product_version "$wxs")"
+name="$(product_name "$wxs")"
 if [ -z "$old_code" ] || [ -z "$old_version" ]; then
   fail "no product code or version in $wxs"
 fi

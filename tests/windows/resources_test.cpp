@@ -188,6 +188,8 @@ struct Version {
   std::wstring description;
   std::wstring fileVersion;
   std::wstring originalName;
+  std::wstring company;
+  std::wstring copyright;
 };
 
 std::optional<Version> ReadVersion(const std::wstring& path) {
@@ -217,6 +219,8 @@ std::optional<Version> ReadVersion(const std::wstring& path) {
   version.description = text(L"FileDescription");
   version.fileVersion = text(L"FileVersion");
   version.originalName = text(L"OriginalFilename");
+  version.company = text(L"CompanyName");
+  version.copyright = text(L"LegalCopyright");
   return version;
 }
 
@@ -229,7 +233,7 @@ struct ProgramVersion {
 
 class VersionInformation : public ::testing::TestWithParam<ProgramVersion> {};
 
-TEST_P(VersionInformation, NamesTheProgramAndTheProjectVersion) {
+TEST_P(VersionInformation, NamesTheProgramThePublisherAndTheProjectVersion) {
   const ProgramVersion& c = GetParam();
   const std::optional<Version> version = ReadVersion(c.path);
   ASSERT_TRUE(version);
@@ -240,6 +244,9 @@ TEST_P(VersionInformation, NamesTheProgramAndTheProjectVersion) {
   EXPECT_EQ(version->fileVersion, text::Widen(CAPCODE_VERSION));
   EXPECT_EQ(version->originalName, c.originalName);
   EXPECT_EQ(version->description, c.description);
+  // What Explorer shows as the company and the copyright: the licence's line.
+  EXPECT_EQ(version->company, L"The capcode developers");
+  EXPECT_EQ(version->copyright, L"Copyright (c) 2026 The capcode developers");
 }
 
 INSTANTIATE_TEST_SUITE_P(
