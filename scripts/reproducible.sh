@@ -20,8 +20,8 @@
 # The second build is made in a clone further down another folder, started
 # from /, with the clock 400 days ahead (faketime), with umask 0002 (files
 # group-writable, the default where each user has a group of their own)
-# and, when this runs as root, by another user (capcode-reproducible, made
-# for the run and removed after it).  On a difference diffoscope's report is
+# and, when this runs as root, by another user (capcode-reproducible-<the
+# run's process id>, made for the run and removed after it).  On a difference diffoscope's report is
 # printed; the clones stay in build-reproducible/ then, and are deleted
 # after a run without one.
 source "$(dirname "${BASH_SOURCE[0]}")/lib/packages.sh"
@@ -32,7 +32,7 @@ release_folders=(build-package build-windows/packaging/windows build-windows-x86
   build-web/package)
 clock_ahead=+400d
 second_umask=0002
-second_user=capcode-reproducible
+second_user=capcode-reproducible-$$
 made_user=no
 
 usage() {

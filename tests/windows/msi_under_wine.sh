@@ -51,14 +51,7 @@ start_menu_entries() {
     -maxdepth 1 -name "$name.lnk" 2>/dev/null
 }
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
-environment_key='HKLM\System\CurrentControlSet\Control\Session Manager\Environment'
-# The folders on the system PATH, one a line.  Wine's Windows Installer
-# leaves the separator behind when it takes a folder off: empty entries do
-# not count.
-system_path() {
-  "$wine_run" reg query "$environment_key" /v PATH 2>/dev/null | tr -d '\r' |
-    sed -n 's/^ *PATH *REG_[A-Z_]*SZ *//p' | tr ';' '\n' | sed '/^$/d'
-}
+. "$(dirname "$0")/system_path.sh"
 # Every line of a text file ends in CR LF, and without the CRs it is SOURCE.
 has_windows_line_ends() {
   cr="$(printf '\r')"
@@ -76,6 +69,7 @@ snapshot() {
   system_path >"$work/$1.path"
 }
 
+tidy_system_path
 snapshot before
 [ ! -e "$folder" ] || fail "capcode is installed already in $folder"
 
@@ -123,6 +117,7 @@ fi
 
 installed=""
 "$wine_run" msiexec /x "$windows_msi" /qn || fail "msiexec /x exited with $?"
+tidy_system_path
 snapshot after
 [ ! -e "$folder" ] || fail "$folder is still there"
 [ -z "$(start_menu_entries)" ] || fail "the Start-menu entry is still there"

@@ -25,7 +25,6 @@ work="$(mktemp -d)"
 export CAPCODE_WINEPREFIX="$work/prefix"
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
 uninstall_key_32='HKLM\Software\Wow6432Node\Microsoft\Windows\CurrentVersion\Uninstall'
-environment_key='HKLM\System\CurrentControlSet\Control\Session Manager\Environment'
 
 cleanup() {
   "$wine_run" --stop-server
@@ -87,13 +86,7 @@ installed_version() {
     done
 }
 
-# The folders on the system PATH, one a line.  Wine's Windows Installer
-# leaves the separator behind when it takes a folder off: empty entries do
-# not count.
-system_path() {
-  "$wine_run" reg query "$environment_key" /v PATH 2>/dev/null | tr -d '\r' |
-    sed -n 's/^ *PATH *REG_[A-Z_]*SZ *//p' | tr ';' '\n' | sed '/^$/d'
-}
+source "$(dirname "${BASH_SOURCE[0]}")/system_path.sh"
 
 start_menu_entry() {
   find "$CAPCODE_WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs" \
@@ -172,6 +165,7 @@ unset LC_ALL LC_NUMERIC
 "$wine_run" --start-server
 make_newer_package 64
 make_newer_package 32
+tidy_system_path
 snapshot before
 
 "$wine_run" msiexec /i "$(windows_path "${msi[64]}")" /qn || fail "installing ${name[64]} failed"
@@ -196,6 +190,7 @@ check_installed 32 "$next"
 "$wine_run" msiexec /x "$(windows_path "$work/newer-32.msi")" /qn ||
   fail "uninstalling ${name[32]} failed"
 check_removed 32
+tidy_system_path
 
 snapshot after
 if ! cmp -s "$work/before.files" "$work/after.files"; then
