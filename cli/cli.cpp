@@ -87,23 +87,24 @@ class Session {
                 reading_, separator, out) {}
 
   void DecodeCode(const Item& item) {
-    std::variant<Marking, std::string> read = ReadMarkingItem(item, false);
-    if (auto* message = std::get_if<std::string>(&read)) {
-      Refuse(item, *message, kExitUsage);
+    const MarkingReading read = ReadMarkingItem(item);
+    if (!read.marking) {
+      Refuse(item, NoMarkingMessage(item, read, false), kExitUsage);
       return;
     }
-    output_.Decoded({item.text, item.line}, std::get<Marking>(read));
+    output_.Decoded({item.text, item.line}, *read.marking);
     ++resultsOnLine_;
   }
 
-  // The marking an item stands for, or the message that says why it stands
-  // for none.  In a pair to check, a value in the marking's place is told
-  // that the marking comes first.
-  std::variant<Marking, std::string> ReadMarkingItem(const Item& item, bool checking) const {
-    const MarkingReading read = item.Whole() ? ReadMarking(item.text, reading_) : MarkingReading{};
-    if (read.marking) {
-      return *read.marking;
-    }
+  // The marking an item stands for, if any.  The message that says why it
+  // stands for none is made apart, only when it is needed.
+  MarkingReading ReadMarkingItem(const Item& item) const {
+    return item.Whole() ? ReadMarking(item.text, reading_) : MarkingReading{};
+  }
+
+  // Why an item stands for no marking.  In a pair to check, a value in the
+  // marking's place is told that the marking comes first.
+  std::string NoMarkingMessage(const Item& item, const MarkingReading& read, bool checking) const {
     std::string message = NotACode(Quoted(item, text::Shown::AsciiOnly));
     if (const std::optional<std::string> hint =
             item.Whole() && !read.fault ? CodeHint(item.text, reading_) : std::nullopt) {
@@ -191,9 +192,9 @@ class Session {
 
   // A marking checked against the value a parts list gives for it.
   void CheckPair(const Item& marking, const Item& value) {
-    std::variant<Marking, std::string> read = ReadMarkingItem(marking, true);
-    if (const auto* message = std::get_if<std::string>(&read)) {
-      Refuse(marking, *message, kExitUsage, value.text);
+    const MarkingReading read = ReadMarkingItem(marking);
+    if (!read.marking) {
+      Refuse(marking, NoMarkingMessage(marking, read, true), kExitUsage, value.text);
       return;
     }
     const std::variant<Picofarads, std::string> written = ReadValueItem(value);
@@ -201,7 +202,7 @@ class Session {
       Refuse(marking, *message, kExitUsage, value.text);
       return;
     }
-    const auto& part = std::get<Marking>(read);
+    const Marking& part = *read.marking;
     const auto& expected = std::get<Picofarads>(written);
     const CapacitanceRange range = MarkedRange(part);
     const bool matches = Holds(range, expected);

@@ -24,17 +24,8 @@ using text::AppendJsonString;
 constexpr std::size_t kCodeKeys = LetterCodes.size() * 10;
 constexpr std::size_t kDigitCodeKeys = std::size_t{11} * 11 * 11;
 
-constexpr std::array<std::size_t, 128> kLetterRows = [] {
-  std::array<std::size_t, 128> rows{};
-  for (std::size_t i = 0; i < LetterCodes.size(); ++i) {
-    rows[static_cast<unsigned char>(LetterCodes[i].character)] = i;
-  }
-  return rows;
-}();
-
 std::size_t CodeKey(const Code& code) {
-  return kLetterRows[static_cast<unsigned char>(code.letter.character) & 0x7F] * 10 +
-         static_cast<std::size_t>(code.digit);
+  return LetterRow(code.letter.character).value_or(0) * 10 + static_cast<std::size_t>(code.digit);
 }
 
 std::size_t DigitCodeKey(const DigitCode& code) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 
 namespace capcode {
@@ -23,12 +25,29 @@ inline constexpr std::array<LetterCode, 33> LetterCodes{{
     {'W', 6.8f}, {'X', 7.5f}, {'Y', 8.2f}, {'y', 9.0f}, {'Z', 9.1f},
 }};
 
-// Exact, case-sensitive lookup: 'a' and 'A' are different rows.
-constexpr std::optional<LetterCode> FindLetter(char character) {
-  for (const LetterCode& row : LetterCodes) {
-    if (row.character == character) {
-      return row;
+// The row of a character in LetterCodes, or nothing for a character that
+// is no code letter: exact and case-sensitive, 'a' and 'A' are different
+// rows.  One look into a table made from LetterCodes.
+constexpr std::optional<std::size_t> LetterRow(char character) {
+  constexpr std::array<std::uint8_t, 128> kRows = [] {
+    std::array<std::uint8_t, 128> rows{};
+    rows.fill(0xFF);
+    for (std::size_t i = 0; i < LetterCodes.size(); ++i) {
+      rows[static_cast<unsigned char>(LetterCodes[i].character)] = static_cast<std::uint8_t>(i);
     }
+    return rows;
+  }();
+  const auto byte = static_cast<unsigned char>(character);
+  if (byte >= kRows.size() || kRows[byte] == 0xFF) {
+    return std::nullopt;
+  }
+  return kRows[byte];
+}
+
+// The row of a character as LetterRow finds it.
+constexpr std::optional<LetterCode> FindLetter(char character) {
+  if (const std::optional<std::size_t> row = LetterRow(character)) {
+    return LetterCodes[*row];
   }
   return std::nullopt;
 }
