@@ -5,6 +5,7 @@
 // tested in qt_window/ and win32_window/.
 
 #include <memory>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "decoding/code_selection.hpp"
 #include "forms/application.hpp"
 #include "forms/form.hpp"
 #include "forms/headless/headless.hpp"
@@ -351,6 +353,69 @@ TEST(Window, RegionalSettingsChangeIsReadAgain) {
   EXPECT_EQ(Text(*form, "Label1"), "Érték: 47,00 nF ");
 }
 #endif
+
+// Random clicks and keys, each followed by a check that what the backend
+// shows mirrors the selection and that its rules hold.  Fixed seeds; the
+// toolkits' own random tests drive their real menus.
+TEST(Window, ShowsTheSelectionAfterEveryRandomEvent) {
+  const auto form = NewForm();
+  User user(*form);
+  const CodeSelection& selection = form->Selection();
+  const std::vector<std::string> lists = {"MEN1", "ka1", "ka2"};
+  for (const unsigned seed : {20261231U, 4711U}) {
+    std::mt19937 random(seed);
+    const auto pick = [&](std::size_t n) {
+      return std::uniform_int_distribution<std::size_t>(0, n - 1)(random);
+    };
+    for (int event = 0; event < 5000; ++event) {
+      const std::string& list = lists[pick(lists.size())];
+      std::string did = list;
+      switch (pick(4)) {
+        case 0: {
+          const auto& items = BarItem(*form, list).items;
+          const std::string& item = items[pick(items.size())]->name;
+          // Kilépés would end the run; it has tests of its own.
+          if (item != "Kilps1") {
+            user.Choose(list, item);
+          }
+          did += ":" + item;
+          break;
+        }
+        case 1: {
+          const char key = "12M"[pick(3)];
+          user.AltKey(key);
+          const char next = "0123456789ABCDEFGHJKLMNPQRSTUVWXYZ"[pick(34)];
+          if (user.OpenList() != "MEN1" || next != 'K') {
+            user.Key(next);
+          }
+          did = std::string("alt+") + key + " " + next;
+          break;
+        }
+        case 2:
+          user.Open(list);
+          user.Escape();
+          did = "open and close " + list;
+          break;
+        default:
+          user.Choose("MEN1", "rls2");
+          did = "Törlés";
+          break;
+      }
+      const std::string where =
+          "seed " + std::to_string(seed) + ", event " + std::to_string(event) + ": " + did;
+      ASSERT_FALSE(form->Native().closed) << where;
+      ASSERT_EQ(Text(*form, "Label4"), selection.Marking()) << where;
+      ASSERT_EQ(Text(*form, "Label1"), selection.ResultText()) << where;
+      ASSERT_EQ(BarItem(*form, "ka1").enabled, selection.LetterMenuEnabled()) << where;
+      ASSERT_EQ(BarItem(*form, "ka2").enabled, selection.DigitMenuEnabled()) << where;
+      ASSERT_FALSE(selection.LetterMenuEnabled() && selection.DigitMenuEnabled()) << where;
+      ASSERT_EQ(selection.ResultText().empty(), selection.Marking().size() < 2) << where;
+      ASSERT_EQ(ReaderName(Control(*form, "Label1")), selection.ResultText()) << where;
+    }
+  }
+  // Four rectangles when the form was made, none since.
+  EXPECT_EQ(Control(*form, "Kep").bitmapChanges, 4);
+}
 
 struct ExitCase {
   const char* name;
