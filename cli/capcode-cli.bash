@@ -9,7 +9,8 @@ _capcode_cli() {
   COMPREPLY=()
   if [[ $cur == -* ]]; then
     mapfile -t COMPREPLY < <(compgen -W '--all --value --check --digit-code --tenths --si --picofarads
-      --json --help --version' -- "$cur")
+      --json --family=ceramic --family=tantalum --family=film --family=electrolytic --help
+      --version' -- "$cur")
     return 0
   fi
   local word digits='1 2 3 4 5 6 7 8 9' check= operands=0 ended=

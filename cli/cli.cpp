@@ -17,11 +17,13 @@
 #include "cli/word_reader.hpp"
 #include "decoding/code.hpp"
 #include "decoding/code_reading.hpp"
+#include "decoding/dielectric.hpp"
 #include "decoding/digit_code.hpp"
 #include "decoding/letter_codes.hpp"
 #include "decoding/marking.hpp"
 #include "decoding/marking_check.hpp"
 #include "decoding/marking_search.hpp"
+#include "decoding/part_marking.hpp"
 #include "decoding/picofarads.hpp"
 #include "decoding/value_reading.hpp"
 #include "text/terminal.hpp"
@@ -87,13 +89,79 @@ class Session {
                 reading_, separator, out) {}
 
   void DecodeCode(const Item& item) {
+    const Input input{item.text, item.line};
+    if (item.Whole() && !options_.family && item.text.find(' ') == std::string_view::npos) {
+      // The marking as the code reader has it, where every family reads it
+      // so; a dielectric code is never a code (NP0 under --tenths).
+      const MarkingReading read = ReadMarking(item.text, reading_);
+      if (read.marking && IsReadAlike(*read.marking) &&
+          (!MayBeDielectric(item.text) || !ParseDielectric(item.text))) {
+        output_.Decoded(input, *read.marking);
+        ++resultsOnLine_;
+        return;
+      }
+    }
+    if (item.Whole() && output_.KeptPart(input)) {
+      ++resultsOnLine_;
+      return;
+    }
+    if (item.Whole()) {
+      const PartMarking part = ReadPart(item.text, reading_, options_.family);
+      if (!part.readings.empty()) {
+        output_.Part(input, part);
+        ++resultsOnLine_;
+        return;
+      }
+      if (part.fault != PartFault::None) {
+        Refuse(item,
+               NotACode(Quoted(item)) + PartFaultText(part, item.text, reading_, options_.family),
+               kExitUsage);
+        return;
+      }
+    }
     const MarkingReading read = ReadMarkingItem(item);
     if (!read.marking) {
       Refuse(item, NoMarkingMessage(item, read, false), kExitUsage);
       return;
     }
-    output_.Decoded({item.text, item.line}, *read.marking);
+    output_.Decoded(input, *read.marking);
     ++resultsOnLine_;
+  }
+
+  // The words of an argument, gathered into parts as those of a line are;
+  // one that holds no part is reported whole.
+  void DecodeArgument(std::string_view text) {
+    std::vector<std::string> parts;
+    PartGroup group;
+    std::size_t start = 0;
+    while (start <= text.size() && text.find(' ') != std::string_view::npos) {
+      const std::size_t end = std::min(text.find(' ', start), text.size());
+      const std::string_view word = text.substr(start, end - start);
+      start = end + 1;
+      if (word.empty()) {
+        continue;
+      }
+      const PartWord kind = ClassifyPartWord(word);
+      if (!group.Joins(kind)) {
+        parts.emplace_back(group.Text());
+        group.Clear();
+      }
+      group.Add(word, kind);
+    }
+    if (!group.Empty()) {
+      parts.emplace_back(group.Text());
+    }
+    const bool anyPart = std::ranges::any_of(parts, [&](const std::string& part) {
+      return !ReadPart(part, reading_, options_.family).readings.empty();
+    });
+    if (parts.size() < 2 || !anyPart) {
+      DecodeCode({parts.size() == 1 && anyPart ? std::string_view(parts[0]) : text,
+                  parts.size() == 1 && anyPart ? parts[0].size() : text.size(), 0});
+      return;
+    }
+    for (const std::string& part : parts) {
+      DecodeCode({part, part.size(), 0});
+    }
   }
 
   // The marking an item stands for, if any.  The message that says why it
@@ -110,6 +178,10 @@ class Session {
             item.Whole() && !read.fault ? CodeHint(item.text, reading_) : std::nullopt) {
       return message + *hint;
     }
+    if (const std::optional<std::string> hint =
+            item.Whole() ? PartHint(item.text, reading_) : std::nullopt) {
+      return message + *hint;
+    }
     const std::optional<Picofarads> value =
         item.Whole() ? ParseValue(item.text) : std::optional<Picofarads>{};
     if (value && read.fault &&
@@ -121,7 +193,7 @@ class Session {
     } else if (read.fault) {
       message += FaultText(*read.fault, read.part);
     } else {
-      message += CodeForms(reading_);
+      message += CodeForms();
     }
     if (item.Whole() && reading_ == CodeReading::Chart) {
       if (const std::optional<Code> code = ParseMarking(item.text, CodeReading::Tenths)) {
@@ -292,6 +364,14 @@ class Session {
       }
     };
     bool lineHasItems = false;
+    PartGroup group;  // the words of one part, for markings
+    std::uint64_t groupLine = 0;
+    const auto settleGroup = [&] {
+      if (!group.Empty()) {
+        DecodeCode({group.Text(), group.Text().size(), groupLine});
+        group.Clear();
+      }
+    };
     while (out_) {
       if (reader.NeedsInput()) {
         out_.flush();  // answer a list typed at a terminal line by line
@@ -301,7 +381,17 @@ class Session {
         lineHasItems = true;
         const Item item{reader.Text(), reader.Length(), reader.Line()};
         if (!values) {
-          DecodeCode(item);
+          if (!item.Whole()) {
+            settleGroup();
+            DecodeCode(item);
+            continue;
+          }
+          const PartWord kind = ClassifyPartWord(item.text);
+          if (!group.Joins(kind)) {
+            settleGroup();
+          }
+          group.Add(item.text, kind);
+          groupLine = item.line;
           continue;
         }
         if (pending && IsUnit(item.text)) {
@@ -319,6 +409,7 @@ class Session {
         FindValue(item);
       } else if (event == WordReader::Event::LineEnd) {
         settle();
+        settleGroup();
         if (json_ ? !lineHasItems : resultsOnLine_ == 0) {
           EmptyRow(reader.Line());
         }
@@ -326,6 +417,7 @@ class Session {
         resultsOnLine_ = 0;
       } else {
         settle();
+        settleGroup();
         if (event == WordReader::Event::Failed) {
           ReportLine(InputFailed(reader.Error()));
           Raise(kExitInputFailed);
@@ -433,7 +525,7 @@ int Run(std::span<const std::string_view> arguments, const DecimalSeparator& sep
     } else if (values) {
       session.FindValue({item, item.size(), 0});
     } else {
-      session.DecodeCode({item, item.size(), 0});
+      session.DecodeArgument(item);
     }
   }
   return session.Finish();

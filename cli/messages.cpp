@@ -3,7 +3,6 @@
 #include <cstddef>
 
 #include "cli/word_reader.hpp"
-#include "decoding/letter_codes.hpp"
 #include "decoding/marking_line.hpp"
 #include "decoding/value_text.hpp"
 #include "text/utf8.hpp"
@@ -29,13 +28,28 @@ constexpr std::string_view kUsage =
     "             - a digit code in picofarads: two digits and a multiplier digit,\n"
     "               0 to 7 for 10^0 to 10^7, 8 for 0.01, 9 for 0.1 (104 = 100 nF,\n"
     "               479 = 4.7 pF), or two digits with R for the point (4R7, R47)\n"
-    "             - a digit code and a tolerance letter: B, C, D for \u00b10.1, 0.25,\n"
-    "               0.5 pF; F, G, H, J, K, M for \u00b11, 2, 3, 5, 10, 20 %; P for\n"
-    "               +100/-0 %; Z for +80/-20 % (104K)\n"
+    "             - a digit code and a tolerance letter (IEC 60062): below 10 pF\n"
+    "               B, C, D, F, G for \u00b10.1, 0.25, 0.5, 1, 2 pF, from 10 pF for that\n"
+    "               many %; H, J, K, M, N for \u00b13, 5, 10, 20, 30 %; P for +100/-0 %;\n"
+    "               Z for +80/-20 % (104K)\n"
     "             - an EIA voltage code in front of either (2A474K: 100 V; 1H 50 V,\n"
     "               2J 630 V; man capcode-cli lists them all)\n"
+    "             - a tantalum chip's digit code with its voltage letter after or\n"
+    "               before it (107C, C107: 100 uF 16 V; e G J A C D E V H T)\n"
+    "             - film and disc forms: a four-digit code (1202F), 4n7, n47, 2u2,\n"
+    "               a bare decimal in uF, a tolerance letter, a voltage (.1K63,\n"
+    "               474K630, '105K 330V')\n"
+    "             - a value with its unit and voltage ('47\u00b5F 16V', 470uF/25V)\n"
+    "             - a dielectric code, alone or beside a value (X7R, '104 C0G')\n"
+    "             Where families read a marking differently, every reading is\n"
+    "             given, the likeliest first, each naming its families (476J:\n"
+    "             tantalum 6.3 V, or \u00b15 %).\n"
+    "  --family=FAMILY\n"
+    "             read markings as one family's makers mean them: ceramic,\n"
+    "             tantalum, film (film and disc parts) or electrolytic\n"
     "  -          in place of the markings or values: read them from standard\n"
-    "             input, separated by blanks or line ends\n"
+    "             input, separated by blanks or line ends; the words of one\n"
+    "             part on a line are read together (104K 100V, 104 X7R)\n"
     "  --value    for each VALUE, the code that stands for it, a tab, and its\n"
     "             value.  A value is a number with an optional unit: p, n, u (or\n"
     "             \u00b5), m, each with or without F, or F alone; a number alone is in\n"
@@ -93,17 +107,6 @@ constexpr std::string_view kUsage =
 
 // Of a word too long to be an item, this many bytes are shown.
 constexpr std::size_t kShownBytes = 24;
-
-std::string CodeLetters() {
-  std::string letters;
-  for (const LetterCode& row : LetterCodes) {
-    if (!letters.empty()) {
-      letters.push_back(' ');
-    }
-    letters.push_back(row.character);
-  }
-  return letters;
-}
 
 // The code or digit code named with its value in a message: "S3 (4.7 nF)".
 std::string Named(std::string_view marking, const Picofarads& value,
@@ -219,11 +222,9 @@ std::string FaultText(DigitCodeFault fault, std::string_view part) {
   return {};
 }
 
-std::string CodeForms(CodeReading reading) {
-  return "a code is one of the letters " + CodeLetters() + " followed by one digit " +
-         (reading == CodeReading::Tenths ? "0" : "1") +
-         " to 9, for example S4, with or without a maker letter A to Z in front, as in "
-         "KS4, or a digit code such as 104, 4R7, 104K or 2A474K";
+std::string CodeForms() {
+  return "it has the form of no marking (S4, KS4, 104K, 2A474K, 107C, 4n7, .1K63, 47\u00b5F 16V, "
+         "X7R; see capcode-cli --help)";
 }
 
 std::string TenthsReadingIs(const Code& code, const DecimalSeparator& separator) {
@@ -321,6 +322,43 @@ std::string PairFaultText(PairFault fault, std::string_view quoted) {
 
 std::string PairLineTooLong(std::string_view quoted) {
   return std::string(quoted) + " is too long for a marking and its value";
+}
+
+std::string PartFaultText(const PartMarking& part, std::string_view words, CodeReading reading,
+                          std::optional<Family> family) {
+  const std::string shown = text::EscapeForTerminal(part.part);
+  switch (part.fault) {
+    case PartFault::Millifarad:
+      return "mf and mfd mean microfarad on older parts and in older lists, but millifarad in "
+             "SI; write u for microfarads (0.1u) or mF for millifarads";
+    case PartFault::TwoVoltages:
+      return shown + " is another rated voltage than the marking's own";
+    case PartFault::TwoDielectrics:
+      return shown + " is a second dielectric for one part";
+    case PartFault::TwoTolerances:
+      return shown + " is another tolerance than the marking's own";
+    case PartFault::NothingToAttach:
+      return shown +
+             " belongs beside a marking on the same line, as in 47µF 16V, 104K 100V or 104 X7R";
+    case PartFault::LookalikeDielectric:
+      if (const std::optional<std::string> meant = DielectricLookalike(part.part)) {
+        return "a dielectric code is written with the digit 0 and in capitals; did you mean " +
+               *meant + '?';
+      }
+      return shown + " is no dielectric code";
+    case PartFault::NoSuchFamily: {
+      const PartMarking any = ReadPart(words, reading);
+      std::string text =
+          "no " + FamiliesText(static_cast<Families>(*family)) + " part is marked so";
+      if (!any.readings.empty()) {
+        text += "; it reads as " + FamiliesText(any.readings.front().families);
+      }
+      return text;
+    }
+    case PartFault::None:
+      break;
+  }
+  return {};
 }
 
 }  // namespace capcode::cli

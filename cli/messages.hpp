@@ -12,6 +12,7 @@
 #include "decoding/digit_code.hpp"
 #include "decoding/marking.hpp"
 #include "decoding/marking_search.hpp"
+#include "decoding/part_marking.hpp"
 #include "decoding/picofarads.hpp"
 #include "decoding/tolerance.hpp"
 #include "decoding/value_reading.hpp"
@@ -49,8 +50,11 @@ std::string Quoted(std::string_view text, std::uint64_t length,
 std::string NotACode(std::string_view quoted);
 std::string WrittenAsValue(const Picofarads& value, const DecimalSeparator& separator);
 std::string FaultText(DigitCodeFault fault, std::string_view part);
-std::string CodeForms(CodeReading reading);
+std::string CodeForms();
 std::string TenthsReadingIs(const Code& code, const DecimalSeparator& separator);
+// Why the words of a part hold no marking, for a part whose fault is set.
+std::string PartFaultText(const PartMarking& part, std::string_view words, CodeReading reading,
+                          std::optional<Family> family);
 std::string_view ValueInPlaceOfMarking(bool checking);
 
 // Why a word is no value.

@@ -86,6 +86,14 @@ std::variant<Options, UsageError> ParseOptions(std::span<const std::string_view>
       optionsEnded = true;
       continue;
     }
+    if (argument.starts_with("--family=")) {
+      options.family = ParseFamily(argument.substr(9));
+      if (!options.family) {
+        return UsageError{"--family takes ceramic, tantalum, film or electrolytic, not \"" +
+                          text::EscapeForTerminal(argument.substr(9)) + '"'};
+      }
+      continue;
+    }
     const std::optional<Flag> flag = FindOption(argument);
     if (!flag) {
       return UsageError{"unknown option \"" + text::EscapeForTerminal(argument) + '"'};
@@ -147,6 +155,11 @@ std::variant<Options, UsageError> ParseOptions(std::span<const std::string_view>
   if (forms.size() > 1) {
     return UsageError{std::string(forms[0]) + " and " + std::string(forms[1]) +
                       " do not go together"};
+  }
+  if (options.family && (values || check || all)) {
+    return UsageError{"--family goes with markings, not with " + std::string(values  ? "--value"
+                                                                             : check ? "--check"
+                                                                                     : "--all")};
   }
   if (options.digitCodes && !values) {
     return UsageError{"--digit-code goes with --value"};

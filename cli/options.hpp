@@ -1,10 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
+
+#include "decoding/part_marking.hpp"
 
 namespace capcode::cli {
 
@@ -25,6 +28,8 @@ struct Options {
   bool picofarads = false;  // --picofarads: the bare number of picofarads
   bool tenths = false;      // --tenths: a code's 9 as a tenth and 0 as one
   bool digitCodes = false;  // --digit-code: --value finds digit codes
+  // --family=NAME: read markings as that family's makers mean them.
+  std::optional<Family> family;
   // The operands in order: codes or values (with --check a marking and a
   // value for each part), "-" for standard input.
   std::vector<std::string_view> items;

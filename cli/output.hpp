@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <ostream>
 #include <string_view>
 
@@ -35,6 +36,15 @@ class Output {
     Write(answers_.Refused(input, value, message));
   }
   void Empty(std::uint64_t line) { Write(answers_.Empty(line)); }
+  void Part(const Input& input, const PartMarking& part) { Write(answers_.Part(input, part)); }
+  // Writes the answer for these words if it was made before and is kept.
+  bool KeptPart(const Input& input) {
+    const std::string* kept = answers_.KeptPart(input);
+    if (kept != nullptr) {
+      Write(*kept);
+    }
+    return kept != nullptr;
+  }
 
  private:
   void Write(std::string_view text);

@@ -2,12 +2,15 @@
 
 #include <array>
 #include <cstddef>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <variant>
 #include <vector>
 
 #include "decoding/letter_codes.hpp"
 #include "decoding/marking_line.hpp"
+#include "decoding/part_line.hpp"
 #include "decoding/tolerance.hpp"
 #include "decoding/value_text.hpp"
 #include "decoding/voltage_code.hpp"
@@ -83,7 +86,21 @@ const std::string& Once(std::vector<std::string>& slots, std::size_t size, std::
 
 }  // namespace
 
+// How many parts' texts are kept by their words: enough for a parts list's
+// kinds of marking, bounded for an endless list of different ones.
+constexpr std::size_t kKeptParts = 4096;
+
+// Looks a part up by a view of its words, without making a string of them.
+struct WordsHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view words) const {
+    return std::hash<std::string_view>{}(words);
+  }
+};
+
 struct Answers::Kept {
+  // A part's text (its JSON members in JSON) by its words.
+  std::unordered_map<std::string, std::string, WordsHash, std::equal_to<>> parts;
   std::vector<std::string> codeValue;       // the value text of a code in the form
   std::vector<std::string> codeJson;        // a code's members of a JSON object
   std::vector<std::string> digitValue;      // the value text of a digit code
@@ -224,6 +241,51 @@ const std::string& Answers::Decoded(const Input& input, const Marking& marking) 
     line_.push_back('}');
   } else {
     AppendLine(line_, marking);
+  }
+  line_.push_back('\n');
+  return line_;
+}
+
+const std::string& Answers::Part(const Input& input, const PartMarking& part) {
+  const auto make = [&] {
+    const PartReading& likeliest = part.readings.front();
+    const bool valued = likeliest.form != PartForm::DielectricOnly;
+    switch (form_) {
+      case AnswerForm::Json:
+        return PartJsonMembers(part, separator_);
+      case AnswerForm::Si:
+        return valued ? SiText(likeliest.value, separator_) : PartLine(part, separator_);
+      case AnswerForm::Picofarads:
+        return valued ? PicofaradsText(likeliest.value, separator_)
+                      : PartLine(part, separator_);
+      case AnswerForm::Line:
+        break;
+    }
+    return PartLine(part, separator_);
+  };
+  if (kept_->parts.size() < kKeptParts) {
+    return PartAnswer(input, kept_->parts.emplace(std::string(input.text), make()).first->second);
+  }
+  return PartAnswer(input, make());
+}
+
+const std::string* Answers::KeptPart(const Input& input) {
+  if (kept_->parts.empty()) {
+    return nullptr;
+  }
+  const auto kept = kept_->parts.find(input.text);
+  return kept == kept_->parts.end() ? nullptr : &PartAnswer(input, kept->second);
+}
+
+const std::string& Answers::PartAnswer(const Input& input, const std::string& text) {
+  line_.clear();
+  if (form_ == AnswerForm::Json) {
+    AppendJsonInput(input);
+    line_.push_back(',');
+    line_.append(text);
+    line_.push_back('}');
+  } else {
+    line_.append(text);
   }
   line_.push_back('\n');
   return line_;

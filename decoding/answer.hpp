@@ -9,6 +9,7 @@
 #include "decoding/code_reading.hpp"
 #include "decoding/decimal_separator.hpp"
 #include "decoding/marking.hpp"
+#include "decoding/part_marking.hpp"
 #include "decoding/picofarads.hpp"
 
 namespace capcode {
@@ -54,6 +55,12 @@ class Answers {
   // writes the text line.
   const std::string& Checked(const Input& input, std::string_view value, const Marking& marking,
                              const Picofarads& expected, bool matches, std::string_view verdict);
+  // The readings of one part's words (decoding/part_line.hpp): its line, or
+  // the likeliest reading's value alone, or its JSON object.  What it holds
+  // of the part alone is kept by its words, for the first few thousand.
+  const std::string& Part(const Input& input, const PartMarking& part);
+  // The answer for these words if it was made before and is kept.
+  const std::string* KeptPart(const Input& input);
   // An item that gives no answer, with the value given with it in a pair:
   // in JSON an object with the input and the message; in text an empty line
   // for an item given on its own and nothing for one of a list, whose line
@@ -71,6 +78,7 @@ class Answers {
   void AppendLine(std::string& out, const Marking& marking);
   void AppendJsonInput(const Input& input);
   void AppendJsonMarking(const Marking& marking);
+  const std::string& PartAnswer(const Input& input, const std::string& text);
 
   AnswerForm form_;
   CodeReading reading_;

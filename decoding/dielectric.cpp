@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "text/ascii.hpp"
+
 namespace capcode {
 namespace {
 
@@ -253,7 +255,7 @@ std::optional<std::string> DielectricLookalike(std::string_view word) {
   std::string fixed(word);
   for (std::size_t i = 0; i < fixed.size(); ++i) {
     char& c = fixed[i];
-    if (c >= 'a' && c <= 'z') {
+    if (text::IsLower(c)) {
       c = static_cast<char>(c - 'a' + 'A');
     }
     // O stands for 0 after the first character (C0G, NP0, N030).

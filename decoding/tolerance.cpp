@@ -127,7 +127,9 @@ bool Fits(const Picofarads& a, const Decimal& b) {
 }  // namespace
 
 std::optional<ToleranceLetter> FindTolerance(char letter, const Picofarads& marked) {
-  if (marked < Picofarads(kAbsoluteBelowPicofarads)) {
+  // Below 10 pF: fewer than two places in front of the point.
+  if (marked.IsZero() || static_cast<int>(marked.Digits().size()) + marked.Exponent() <
+                             static_cast<int>(std::to_string(kAbsoluteBelowPicofarads).size())) {
     for (const ToleranceLetter& row : SmallValueTolerances) {
       if (row.letter == letter) {
         return row;

@@ -57,7 +57,9 @@ std::optional<int> UnitExponent(std::string_view text) {
     return std::nullopt;
   }
   const std::string_view rest = text.substr(prefix->length);
-  if (rest.empty() || rest == "F" || rest == "f") {
+  // "mf" is refused as "MF" is: on older parts and in older lists it means
+  // microfarad, and only "mF" is millifarad alone.
+  if (rest.empty() || rest == "F" || (rest == "f" && text[0] != 'm')) {
     return prefix->exponent;
   }
   return std::nullopt;
@@ -246,7 +248,7 @@ ValueReading ReadValue(std::string_view text, const DecimalSeparator& local) {
     // after a whole number: 4n, 4nF.
     const std::string_view after = rest.substr(prefix->length, DigitRun(rest, prefix->length));
     rest.remove_prefix(prefix->length + after.size());
-    if (!rest.empty() && rest != "F" && rest != "f") {
+    if (!rest.empty() && rest != "F" && (rest != "f" || prefix->exponent == 9)) {
       return {};
     }
     std::copy(after.begin(), after.end(), digits.begin() + static_cast<std::ptrdiff_t>(count));

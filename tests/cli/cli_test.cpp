@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCode{"LowercaseMaker", "kA2", "kA2",
                               " is not a code: a maker letter is upper-case; did you mean KA2?\n"},
                       BadCode{"Empty", "", ""}, BadCode{"DigitFirst", "4S", "4S"},
-                      BadCode{"Spaces", " S4", " S4"}, BadCode{"Accented", "É4", "\\u00C94"},
+                      BadCode{"Spaces", "S 4", "S 4"}, BadCode{"Accented", "É4", "\\u00C94"},
                       BadCode{"NotUtf8", "S\xFF", "S\\xff"},
                       BadCode{"ControlCharacters", "S\n4\x1b", "S\\x0a4\\x1b"},
                       // Bytes that begin like UTF-8 but are none.

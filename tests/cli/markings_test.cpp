@@ -141,8 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "and a multiplier digit (104) or two digits with R for the point (4R7), three "
                     "in all"},
         RefusedCase{"TooLongAndAValue",
-                    {"1044"},
-                    "\"1044\" is not a code: 1044 has 4 characters, where a digit code is two "
+                    {"10444"},
+                    "\"10444\" is not a code: 10444 has 5 characters, where a digit code is two "
                     "digits and a multiplier digit (104) or two digits with R for the point "
                     "(4R7), three in all; for a value, use --value"},
         RefusedCase{"LeadingZero",
@@ -169,21 +169,18 @@ INSTANTIATE_TEST_SUITE_P(
                     "\"2A\" is not a code: the voltage code 2A stands in front of a digit code, "
                     "as in 2A474K"},
         RefusedCase{"WrittenValue",
-                    {"4.7n"},
-                    "\"4.7n\" is not a code: it is written as a value, 4.7 nF; for a value, use "
+                    {"4.7e3p"},
+                    "\"4.7e3p\" is not a code: it is written as a value, 4.7 nF; for a value, use "
                     "--value"},
         RefusedCase{"ZeroOnTheChart",
                     {"A0"},
-                    "\"A0\" is not a code: a code is one of the letters A a B b C D d E e F f G "
-                    "H J K L M m N n P Q R S T t U V W X Y y Z followed by one digit 1 to 9, for "
-                    "example S4, with or without a maker letter A to Z in front, as in KS4, or a "
-                    "digit code such as 104, 4R7, 104K or 2A474K; with --tenths, A0 is 1 pF"},
+                    "\"A0\" is not a code: it has the form of no marking (S4, KS4, 104K, 2A474K, "
+                    "107C, 4n7, .1K63, 47\u00b5F 16V, X7R; see capcode-cli --help); with --tenths, "
+                    "A0 is 1 pF"},
         RefusedCase{"NotACodeUnderTenths",
                     {"--tenths", "I0"},
-                    "\"I0\" is not a code: a code is one of the letters A a B b C D d E e F f G "
-                    "H J K L M m N n P Q R S T t U V W X Y y Z followed by one digit 0 to 9, for "
-                    "example S4, with or without a maker letter A to Z in front, as in KS4, or a "
-                    "digit code such as 104, 4R7, 104K or 2A474K"},
+                    "\"I0\" is not a code: it has the form of no marking (S4, KS4, 104K, 2A474K, "
+                    "107C, 4n7, .1K63, 47\u00b5F 16V, X7R; see capcode-cli --help)"},
         RefusedCase{"NoDigitCode",
                     {"--value", "--digit-code", "4.75n"},
                     "no digit code stands for \"4.75n\" (4.75 nF): the nearest are 472 (4.7 nF) "

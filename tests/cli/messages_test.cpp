@@ -123,15 +123,15 @@ INSTANTIATE_TEST_SUITE_P(
                     "capcode-cli: \"ks4\" is not a code: a maker letter is upper-case, and there "
                     "is no lower-case s code; did you mean KS4?\n"},
         MessageCase{"ValueAsACode",
-                    {"4n7"},
+                    {"1e-9F"},
                     "",
-                    "capcode-cli: \"4n7\" is not a code: it is written as a value, 4.7 nF; for "
+                    "capcode-cli: \"1e-9F\" is not a code: it is written as a value, 1 nF; for "
                     "a value, use --value\n"},
         MessageCase{"ValueWithItsUnitAsACode",
                     {"-"},
-                    "47nF\n",
-                    Line(1) + "\"47nF\" is not a code: it is written as a value, 47 nF; for a "
-                              "value, use --value\n"},
+                    "4.7e3pF\n",
+                    Line(1) + "\"4.7e3pF\" is not a code: it is written as a value, 4.7 nF; "
+                              "for a value, use --value\n"},
         // No likely answer: the general explanation.
         MessageCase{"LowerCaseWithoutACode", {"c0"}, "", Code("c0")},
         MessageCase{"LetterIHasNoCode", {"I3"}, "", Code("I3")},

@@ -393,7 +393,8 @@ INSTANTIATE_TEST_SUITE_P(
         CompletionCase{"Options",
                        {"--"},
                        {"--all", "--value", "--check", "--digit-code", "--tenths", "--si",
-                        "--picofarads", "--json", "--help", "--version"}},
+                        "--picofarads", "--json", "--family=ceramic", "--family=tantalum",
+                        "--family=film", "--family=electrolytic", "--help", "--version"}},
         CompletionCase{"OptionStart", {"--v"}, {"--value", "--version"}},
         CompletionCase{"TenthsAddsTheZero",
                        {"--tenths", "S"},
@@ -435,7 +436,7 @@ TEST(Documentation, NamesEveryOption) {
   const std::string manual = ReadFile(CAPCODE_BINARY_DIR "/man/capcode-cli.1");
   const std::string completion = ReadFile(CAPCODE_COMPLETION_SCRIPT);
   for (const std::string option : {"all", "value", "check", "digit-code", "tenths", "si",
-                                   "picofarads", "json", "help", "version"}) {
+                                   "picofarads", "json", "family", "help", "version"}) {
     EXPECT_NE(help.find("--" + option), std::string::npos) << option;
     std::string roff = "\\-\\-";  // every hyphen of an option is \- in the page
     for (const char c : option) {

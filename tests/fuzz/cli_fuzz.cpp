@@ -6,6 +6,7 @@
 // plain split of it says, or a failure without its message, stops the run.
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -251,6 +252,194 @@ bool IsSoundDigitLine(const std::string& line, const DigitReading& reading) {
   return !match[7].matched || match[7] == reading.volts;
 }
 
+// --- an independent reading of the words of one part: what each word is
+// to its part, how a line's words gather into parts, and the values the
+// family forms may stand for, with regular expressions and strtold.
+
+enum class WordKind { Voltage, Dielectric, Tolerance, Slash, Unit, Marking };
+
+bool IsDielectricWord(const std::string& word) {
+  static const std::regex codes(
+      "[XYZ][245678][ABCDEFPRSTUV]|[CBLAMPRSTVU][0123678][GHJKLMN]|NP0|P100|N030|N075|N150|"
+      "N220|N330|N470|N750|N1500|N2200");
+  if (word.size() > 5) {
+    return false;
+  }
+  if (std::regex_match(word, codes)) {
+    return true;
+  }
+  // Look-alikes: another case, the letter O for the digit 0.
+  std::string fixed = word;
+  for (std::size_t i = 0; i < fixed.size(); ++i) {
+    fixed[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(fixed[i])));
+    if (i > 0 && fixed[i] == 'O') {
+      fixed[i] = '0';
+    }
+  }
+  return std::regex_match(fixed, codes);
+}
+
+bool IsVoltageWord(const std::string& word, bool bare = false) {
+  static const std::regex volts("(?:[1-9][0-9]*|0)(?:\\.[0-9]+)?(?:V|v|VDC|WV|kV|KV)");
+  static const std::regex number("(?:[1-9][0-9]*|0)(?:\\.[0-9]+)?");
+  if (word.size() > 24) {
+    return false;
+  }
+  const bool matched = std::regex_match(word, volts) || (bare && std::regex_match(word, number));
+  return matched && word.find_first_not_of("0.VvDCWkK") != std::string::npos;
+}
+
+WordKind KindOf(const std::string& word) {
+  static const std::regex tolerance("(?:\xC2\xB1)?(?:0\\.1|0\\.25|0\\.5|1|2|3|5|10|20|30)%");
+  static const std::regex unit("(?:(?:p|P|n|N|u|U|\xC2\xB5|\xCE\xBC)[Ff]?|mF?|F)");
+  if (word == "/") {
+    return WordKind::Slash;
+  }
+  if (word.size() <= 3 && std::regex_match(word, unit)) {
+    return WordKind::Unit;
+  }
+  if (IsDielectricWord(word)) {
+    return WordKind::Dielectric;
+  }
+  if (word.size() <= 8 && std::regex_match(word, tolerance)) {
+    return WordKind::Tolerance;
+  }
+  if (!word.empty() && word[0] >= '0' && word[0] <= '9' && IsVoltageWord(word)) {
+    return WordKind::Voltage;
+  }
+  return WordKind::Marking;
+}
+
+// A line's words gathered into parts: a word that only adds to a marking
+// joins the part before it, a marking joins a part that holds none yet, and
+// a word too long to be an item stands alone.
+std::vector<std::vector<std::string>> GatherParts(const std::vector<std::string>& words) {
+  std::vector<std::vector<std::string>> parts;
+  bool marked = false;
+  bool open = false;
+  for (const std::string& word : words) {
+    if (word.size() > capcode::cli::kMaxItemBytes) {
+      parts.push_back({word});
+      open = false;
+      continue;
+    }
+    const bool marking = KindOf(word) == WordKind::Marking;
+    if (!open || (marked && marking)) {
+      parts.emplace_back();
+      marked = false;
+      open = true;
+    }
+    parts.back().push_back(word);
+    marked = marked || marking;
+  }
+  return parts;
+}
+
+std::string Joined(const std::vector<std::string>& words) {
+  std::string text;
+  for (const std::string& word : words) {
+    text += (text.empty() ? "" : " ") + word;
+  }
+  return text;
+}
+
+long double UnitScale(const std::string& unit) {
+  if (unit == "p") {
+    return 1;
+  }
+  if (unit == "n") {
+    return 1e3L;
+  }
+  if (unit == "m") {
+    return 1e9L;
+  }
+  return 1e6L;  // u and the micro signs
+}
+
+// Every value a marking word may stand for in some family's reading.
+std::vector<long double> FamilyValues(const std::string& word) {
+  std::vector<long double> values;
+  if (word.size() > 40) {
+    return values;
+  }
+  if (const std::size_t slash = word.find('/'); slash != std::string::npos) {
+    return FamilyValues(word.substr(0, slash));
+  }
+  if (const std::optional<DigitReading> digits = ReadDigitCode(word)) {
+    values.push_back(digits->picofarads);
+  }
+  std::smatch match;
+  static const std::regex tantalum("([1-9][0-9]{2})[eGJACDEVHT]|[eGJACDEVHT]([1-9][0-9]{2})");
+  if (std::regex_match(word, match, tantalum)) {
+    const std::string code = match[1].matched ? match[1] : match[2];
+    values.push_back(Number(code.substr(0, 2)) * std::pow(10.0L, code[2] - '0'));
+  }
+  static const std::regex volts("(?:(?:[1-9][0-9]*|0)(?:\\.[0-9]+)?(?:V|v|VDC|WV|kV|KV)?)?");
+  static const std::regex four("([1-9][0-9]{2})([0-9])([A-Z]?)(.*)");
+  if (std::regex_match(word, match, four) && std::regex_match(std::string(match[4]), volts)) {
+    values.push_back(Number(match[1]) * std::pow(10.0L, match[2].str()[0] - '0'));
+    values.push_back(Number(match[1].str() + match[2].str()));
+  }
+  static const std::regex lettered(
+      "([0-9]*)(?:[.,]([0-9]*))?(p|n|u|\xC2\xB5|\xCE\xBC|m)([0-9]*)(F?)([A-Z]?)(.*)");
+  if (std::regex_match(word, match, lettered) && std::regex_match(std::string(match[7]), volts)) {
+    const std::string unit = match[3].length() == 1 ? match[3].str() : "u";
+    const std::string fraction = match[2].matched ? match[2].str() : match[4].str();
+    values.push_back(Number(match[1].str() + "." + fraction + "0") * UnitScale(unit));
+  }
+  static const std::regex decimal("([0-9]*[.,][0-9]+)([A-Z]?)(.*)");
+  if (std::regex_match(word, match, decimal) && std::regex_match(std::string(match[3]), volts)) {
+    std::string number = match[1];
+    std::replace(number.begin(), number.end(), ',', '.');
+    values.push_back(Number(number) * 1e6L);
+  }
+  static const std::regex film("([1-9][0-9]{2}|[0-9R]{3})([A-Z])(.+)");
+  if (std::regex_match(word, match, film) && std::regex_match(std::string(match[3]), volts)) {
+    if (const std::optional<DigitReading> digits = ReadDigitCode(match[1])) {
+      values.push_back(digits->picofarads);
+    }
+  }
+  return values;
+}
+
+// A line for the words of one part (or of any part of arguments): a
+// dielectric's words for a dielectric alone, or a value line whose value is,
+// to its two decimals, one the independent reading gives.
+bool IsSoundPartLine(const std::string& line, const std::vector<std::string>& words) {
+  static const std::regex value("\xC3\x89rt\xC3\xA9k: ([0-9]+\\.[0-9]{2}) (pF|nF|uF|mF) .*");
+  std::smatch match;
+  if (!std::regex_match(line, match, value)) {
+    return std::any_of(words.begin(), words.end(), [&](const std::string& word) {
+      return IsDielectricWord(word) && line.rfind(word + ": ", 0) == 0 &&
+             line.find('\t') == std::string::npos;
+    });
+  }
+  const std::string unit = match[2];
+  const long double scale = unit == "pF" ? 1 : unit == "nF" ? 1e3L : unit == "mF" ? 1e9L : 1e6L;
+  const long double shown = Number(match[1]) * scale;
+  const auto near = [&](const std::string& word) {
+    return std::ranges::any_of(FamilyValues(word), [&](long double v) {
+      return std::fabs(shown - v) <= 0.0051L * scale + 1e-12L * v;
+    });
+  };
+  for (std::size_t k = 0; k < words.size(); ++k) {
+    // Alone, or with a unit written apart ("47 µF").
+    if (near(words[k]) || (k + 1 < words.size() && near(words[k] + words[k + 1]))) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// A digit code whose letter is a tantalum voltage letter too, on a value
+// tantalum chips are made in: read by more than one family.
+bool IsTantalumToo(const std::string& word) {
+  const std::optional<DigitReading> reading = ReadDigitCode(word);
+  return reading && word.size() == 4 && reading->code.find('R') == std::string::npos &&
+         std::string_view("eGJACDEVHT").find(reading->tolerance) != std::string_view::npos &&
+         reading->picofarads >= 1e5L && reading->picofarads <= 1.5e9L;
+}
+
 // A JSON line: an object whose marking is a code or a digit code, whose
 // picofarads and result are its own, and whose input (if any) stands for it;
 // or the object of an item not understood, with its input and the message;
@@ -269,6 +458,25 @@ bool IsSoundJsonLine(const std::string& line) {
            object.size() == (numbered ? 3u : 2u);
   }
   if (object.size() == 2 && numbered && object.value("input", std::string("-")).empty()) {
+    return true;
+  }
+  if (object.contains("readings")) {
+    // A part's object: every reading with its kind and families, the
+    // likeliest one's members in front.
+    const nlohmann::json& readings = object["readings"];
+    if (!readings.is_array() || readings.empty() || !object.contains("result") ||
+        !object["result"].is_string() ||
+        object.value("kind", std::string()) != readings[0].value("kind", std::string())) {
+      return false;
+    }
+    for (const nlohmann::json& reading : readings) {
+      if (!reading.is_object() || !reading.contains("family") || !reading["family"].is_array() ||
+          reading["family"].empty() || !reading.contains("kind") ||
+          (reading["kind"] != "dielectric" &&
+           (!reading.contains("picofarads") || !reading["picofarads"].is_number()))) {
+        return false;
+      }
+    }
     return true;
   }
   if (!object.contains("marking") || !object["marking"].is_string() || !object.contains("kind") ||
@@ -323,10 +531,16 @@ void CheckOutput(const CliRun& result, const std::vector<std::string_view>& argu
   Require(result.status >= 0 && result.status <= 3);
   for (const std::string& line : SplitLines(result.out)) {
     bool digitLine = false;
+    std::vector<std::string> words;
     for (const std::string_view argument : arguments) {
       const std::optional<DigitReading> reading = ReadDigitCode(std::string(argument));
       digitLine = digitLine || (reading && IsSoundDigitLine(line, *reading));
+      std::istringstream split{std::string(argument)};
+      for (std::string word; split >> word;) {
+        words.push_back(word);
+      }
     }
+    digitLine = digitLine || IsSoundPartLine(line, words);
     // --si and --picofarads: the value alone, after the marking for --all
     // and --value.
     static const std::regex alone(
@@ -581,6 +795,9 @@ std::string LinePrefix(int line) {
 // A word read as a marking: a code as the chart has it, else a digit code
 // as the independent reading has it, and then with that line.
 std::optional<std::string> ExpectedLine(const std::string& word) {
+  if (KindOf(word) != WordKind::Marking || IsTantalumToo(word)) {
+    return std::nullopt;
+  }
   if (const std::optional<capcode::Code> code = capcode::ParseMarking(word)) {
     return capcode::DecodeLine(*code, capcode::DecimalSeparator{});
   }
@@ -597,43 +814,64 @@ std::optional<std::string> ExpectedLine(const std::string& word) {
 
 void CheckCodeList(const std::string& input) {
   const CliRun run = RunCli({"-"}, input);
-  // A line per marking, and one empty line for a line of input without one.
-  std::string out;
-  std::vector<Word> bad;
+  // A line per part read, and one empty line for a line of input without
+  // one: a part of a code or digit code alone gets exactly its line, another
+  // a line sound for its words or, refused, a message.
+  const std::vector<std::string> out = SplitLines(run.out);
+  const std::vector<std::string> reported = SplitLines(run.err);
+  std::size_t row = 0;
+  std::size_t message = 0;
+  bool bad = false;
   std::vector<std::string_view> words;
   const std::vector<std::vector<Word>> lines = SplitLinesOfWords(input);
   for (const std::vector<Word>& line : lines) {
-    std::size_t results = 0;
+    std::vector<std::string> texts;
     for (const Word& word : line) {
+      texts.push_back(word.text);
       words.emplace_back(word.text);
-      if (const std::optional<std::string> expected = ExpectedLine(word.text)) {
-        out += *expected + '\n';
-        ++results;
+    }
+    std::size_t results = 0;
+    const int number = line.empty() ? 0 : line.front().line;
+    for (const std::vector<std::string>& part : GatherParts(texts)) {
+      const std::string text = Joined(part);
+      const std::optional<std::string> expected =
+          part.size() == 1 ? ExpectedLine(part[0]) : std::nullopt;
+      // A refused part's message names it as it is when it is plain ASCII.
+      const bool plain = text.size() <= capcode::cli::kMaxItemBytes &&
+                         std::all_of(text.begin(), text.end(), [](char c) {
+                           return c >= 0x20 && c < 0x7F && c != '\\' && c != '"';
+                         });
+      const std::string named = LinePrefix(number) + '"' + text + "\" is not a code";
+      const bool refused =
+          !expected && message < reported.size() &&
+          (plain ? reported[message].rfind(named, 0) == 0
+                 : row >= out.size() || out[row].empty() || !IsSoundPartLine(out[row], part));
+      if (expected) {
+        Require(row < out.size() && out[row] == *expected);
+      } else if (!refused) {
+        Require(row < out.size() && !out[row].empty() && IsSoundPartLine(out[row], part));
+      }
+      if (refused) {
+        if (text.size() > capcode::cli::kMaxItemBytes) {
+          Require(reported[message].find("...\" (" + std::to_string(text.size()) +
+                                         " bytes) is not a code") != std::string::npos);
+        }
+        Require(reported[message].rfind(LinePrefix(number), 0) == 0);
+        ++message;
+        bad = true;
       } else {
-        bad.push_back(word);
+        ++row;
+        ++results;
       }
     }
     if (results == 0) {
-      out += '\n';
+      Require(row < out.size() && out[row].empty());
+      ++row;
     }
   }
+  Require(row == out.size() && message == reported.size());
   CheckOutput(run, words);
-  Require(run.out == out);
-  const std::vector<std::string> reported = SplitLines(run.err);
-  Require(reported.size() == bad.size());
-  for (std::size_t i = 0; i < bad.size(); ++i) {
-    const std::string& text = bad[i].text;
-    std::string expected = LinePrefix(bad[i].line);
-    if (text.size() > capcode::cli::kMaxItemBytes) {
-      Require(reported[i].find("...\" (" + std::to_string(text.size()) + " bytes) is not a code") !=
-              std::string::npos);
-    } else if (std::all_of(text.begin(), text.end(),
-                           [](char c) { return c >= 0x20 && c < 0x7F && c != '\\' && c != '"'; })) {
-      expected += '"' + text + "\" is not a code";  // quoted as it is: nothing to escape
-    }
-    Require(reported[i].rfind(expected, 0) == 0);
-  }
-  Require(run.status == (bad.empty() ? 0 : 2));
+  Require(run.status == (bad ? 2 : 0));
 
   // The same in pieces of 1 to 8 bytes.
   ChunkedInput pieces(input, 1 + (input.empty() ? 0 : static_cast<unsigned char>(input[0]) % 8));
@@ -653,7 +891,7 @@ bool IsBare(const std::string& word) {
 }
 
 bool IsUnitWord(const std::string& word) {
-  static const std::regex unit("(?:(?:p|P|n|N|u|U|\xC2\xB5|\xCE\xBC|m)[Ff]?|F)");
+  static const std::regex unit("(?:(?:p|P|n|N|u|U|\xC2\xB5|\xCE\xBC)[Ff]?|mF?|F)");
   return word.size() <= 3 && std::regex_match(word, unit);
 }
 
@@ -817,11 +1055,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const CliRun run = RunCli(arguments);
     CheckOutput(run, arguments);
     Require(run.status != 3 || arguments[0] == "--value");
-    // One row per item: an input that is no option and not "-" is one.
+    // One row per item: an input that is no option and not "-" is one,
+    // or, when its words hold parts of their own, one row for each part.
     if (!input.starts_with('-')) {
       const auto options = std::count_if(arguments.begin(), arguments.end(),
                                          [](std::string_view a) { return a.starts_with("--"); });
-      Require(SplitLines(run.out).size() == arguments.size() - static_cast<std::size_t>(options));
+      const std::size_t items = arguments.size() - static_cast<std::size_t>(options);
+      std::vector<std::string> words;
+      for (std::size_t start = 0; start <= input.size();) {
+        const std::size_t end = std::min(input.find(' ', start), input.size());
+        if (end > start) {
+          words.push_back(input.substr(start, end - start));
+        }
+        start = end + 1;
+      }
+      const std::size_t parts = input.find(' ') == std::string::npos || arguments[0] == "--value"
+                                    ? 1
+                                    : std::max<std::size_t>(GatherParts(words).size(), 1);
+      const std::size_t rows = SplitLines(run.out).size();
+      Require(rows == items || rows == items - 1 + parts);
     }
   }
   if (const std::optional<std::string> line = ExpectedLine(input)) {
