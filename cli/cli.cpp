@@ -250,6 +250,13 @@ class Session {
       ++resultsOnLine_;
       return;
     }
+    if (const std::optional<DigitCode> digits = FindDigitCode(*value).exact; digits && json_) {
+      // JSON lists every marking of every kind: with no code, the digit
+      // codes (4.7p: 4R7 and 479).
+      output_.Found(input, DigitMarking{*digits, std::nullopt, std::nullopt});
+      ++resultsOnLine_;
+      return;
+    }
     std::string message = NoCodeFor(Quoted(item), item.text, *value, match, reading_, separator_);
     if (reading_ == CodeReading::Chart) {
       if (const std::optional<Code> tenths = FindMarking(*value, CodeReading::Tenths).exact) {

@@ -4,6 +4,7 @@
 #include "decoding/marking.hpp"
 #include "decoding/part_marking.hpp"
 #include "decoding/value_reading.hpp"
+#include "decoding/value_text.hpp"
 #include "text/ascii.hpp"
 #include "text/look_alike.hpp"
 #include "text/terminal.hpp"
@@ -126,6 +127,13 @@ std::optional<std::string> ValueHint(std::string_view word, const DecimalSeparat
   if (const std::optional<text::PlainSpelling> plain = text::SpellPlainly(word);
       plain && ParseValue(plain->text, separator)) {
     return WhatWasWrong(plain->first) + "; did you mean \"" + plain->text + "\"?";
+  }
+  // A marking in place of a value: what it stands for, as a marking.
+  if (const PartMarking part = ReadPart(word, CodeReading::Chart);
+      !part.readings.empty() && part.readings.front().form != PartForm::DielectricOnly) {
+    return "it is written as a marking, " + SiText(part.readings.front().value, separator) +
+           (part.readings.size() > 1 ? " among its readings" : "") +
+           "; without --value it is decoded as one";
   }
   return std::nullopt;
 }

@@ -132,6 +132,13 @@ INSTANTIATE_TEST_SUITE_P(
                       "parts and in older lists, but millifarad in SI; write u for microfarads "
                       "(0.1u) or mF for millifarads\n",
                       2},
+        FamilyCliCase{"MarkingAsAValue",
+                      {"--value", "104K"},
+                      "",
+                      "\n",
+                      "capcode-cli: \"104K\" is not a value: it is written as a marking, 100 nF; "
+                      "without --value it is decoded as one\n",
+                      2},
         FamilyCliCase{"CyrillicToleranceLetter",
                       {"104\u041a"},
                       "",
@@ -168,6 +175,16 @@ INSTANTIATE_TEST_SUITE_P(
                       "digit 0 and in capitals; did you mean C0G?\n",
                       2}),
     test_support::CaseName{});
+
+TEST(FamilyJson, ValueWithoutACodeListsItsDigitCodes) {
+  const CliRun run = RunCli({"--json", "--value", "4.7p"});
+  EXPECT_EQ(run.status, 0);
+  const nlohmann::json object = nlohmann::json::parse(run.out);
+  EXPECT_EQ(object["marking"], "4R7");
+  ASSERT_EQ(object["markings"].size(), 2u);
+  EXPECT_EQ(object["markings"][0]["marking"], "4R7");
+  EXPECT_EQ(object["markings"][1]["marking"], "479");
+}
 
 TEST(FamilyJson, ListsEveryReading) {
   const CliRun run = RunCli({"--json", "476J"});

@@ -195,7 +195,9 @@ TEST(Filter, EndlessWordIsReportedShortenedAndTheRestStillDecodes) {
   EXPECT_EQ(valueRun.err, At(1) + "\"" + std::string(24, 'S') +
                               "...\" (1000000 bytes) is not a value: a value has at most 64 "
                               "characters\n" +
-                              At(2) + "\"A1\"" + kNotAValue);
+                              At(2) +
+                              "\"A1\" is not a value: it is written as a marking, 10 pF; without "
+                              "--value it is decoded as one\n");
   EXPECT_EQ(valueRun.out, "\n\n");
   EXPECT_EQ(valueRun.status, 2);
 }
