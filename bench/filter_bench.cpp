@@ -1,7 +1,8 @@
 // The filter's cost as a user meets it: capcode-cli - on a file of a million
-// codes (and --json, and --value - on a million values), and on a million
+// codes (and --json, and --value - on a million values), on a million
 // mixed markings (codes, maker codes, digit codes, with tolerance letters and
-// voltage codes), beside wc -l on the same file and a minimal C++ program
+// voltage codes) and on a million lines of the part families' forms (107C,
+// 4n7J, '105K 330V', '104 X7R'), beside wc -l on the same file and a minimal C++ program
 // that reads the words and writes one fixed line per word.  The programs run in turns after a
 // warm-up, with the file as standard input and /dev/null as standard output.
 //
@@ -99,6 +100,12 @@ int main(int argc, char** argv) {
         return kVoltages[pick % kVoltages.size()] + digits + tolerance;
     }
   };
+  // The part families' forms, one part to a line: tantalum letters, the
+  // readings they share with tolerance letters, film, disc and electrolytic
+  // forms, dielectric codes beside a value.
+  const std::array<const char*, 16> families = {
+      "107C",    "476J",      "C107",          "106A",      "4n7",   "4n7J", "2u2",     ".1K63",
+      "474K630", "105K 330V", "47\u00b5F 16V", "470uF/25V", "1202F", "4700", "104 X7R", "X5R"};
   const std::array<const char*, 12> values = {"4.7n",  "47nF",  "4n7", "4700", "0.0047u", "100n",
                                               "10 pF", "2.2uF", "1u",  "22nF", "330p",    "9.1mF"};
   char folder[] = "/tmp/capcode-filter-bench-XXXXXX";
@@ -109,16 +116,19 @@ int main(int argc, char** argv) {
   const std::string codeFile = std::string(folder) + "/codes.txt";
   const std::string valueFile = std::string(folder) + "/values.txt";
   const std::string mixedFile = std::string(folder) + "/markings.txt";
+  const std::string familyFile = std::string(folder) + "/families.txt";
   {
     std::ofstream codeList(codeFile);
     std::ofstream valueList(valueFile);
     std::ofstream mixedList(mixedFile);
+    std::ofstream familyList(familyFile);
     std::uint32_t state = 12345;
     for (long i = 0; i < items; ++i) {
       state = state * 1664525u + 1013904223u;
       codeList << codes[(state >> 8) % codes.size()] << '\n';
       valueList << values[(state >> 8) % values.size()] << '\n';
       mixedList << mixed(state >> 8) << '\n';
+      familyList << families[(state >> 8) % families.size()] << '\n';
     }
   }
 
@@ -136,6 +146,8 @@ int main(int argc, char** argv) {
       {"wc -l", {"wc", "-l"}, codeFile, {}},
       {"capcode-cli - (mixed markings)", {CAPCODE_CLI_PATH, "-"}, mixedFile, {}},
       {"minimal words-to-lines (mixed)", {CAPCODE_READ_WORDS_PATH}, mixedFile, {}},
+      {"capcode-cli - (family forms)", {CAPCODE_CLI_PATH, "-"}, familyFile, {}},
+      {"minimal words-to-lines (family)", {CAPCODE_READ_WORDS_PATH}, familyFile, {}},
   };
   // One warm-up run each, then the timed runs in turn; a run that fails
   // stops the benchmark rather than counting as a time.
@@ -170,5 +182,7 @@ int main(int argc, char** argv) {
       filter / minimal, filter <= 1.5 * minimal ? "met" : "MISSED", filter / summaries[4].median);
   std::printf("capcode-cli - on mixed markings against the minimal program: %.3fx\n",
               summaries[5].median / summaries[6].median);
+  std::printf("capcode-cli - on the family forms against the minimal program: %.3fx\n",
+              summaries[7].median / summaries[8].median);
   return 0;
 }
