@@ -272,10 +272,11 @@ bool IsSource(const fs::path& path) {
   return extension == ".cpp" || extension == ".hpp" || extension == ".h";
 }
 
-// A build tree or the version control's folder, wherever it lies.
+// A build tree, the version control's folder or installed npm packages,
+// wherever they lie: none of them is the project's source.
 bool IsSkipped(const fs::path& folder) {
   const std::string name = folder.filename().string();
-  return name.starts_with(".") || name.starts_with("build") ||
+  return name.starts_with(".") || name.starts_with("build") || name == "node_modules" ||
          fs::exists(folder / "CMakeCache.txt");
 }
 
