@@ -249,6 +249,35 @@ describe('any marking, by its family', () => {
     });
   }
 
+  test('a marking that families read differently gives every reading; a family picks one',
+    async () => {
+      const page = await open();
+      const readings = () => page.$$eval('#marking-answer dt', (nodes) =>
+        nodes.filter((n) => n.textContent === 'readings')
+          .flatMap((n) => [...n.nextElementSibling.querySelectorAll('li')])
+          .map((li) => li.textContent));
+      // On a tantalum chip J is 6.3 V; on a ceramic or film part, ±5 %.
+      await ask(page, 'marking', '476J');
+      const both = await readings();
+      assert.equal(both.length, 2);
+      assert.match(both[0], /tantalum/);
+      assert.match(both[0], /volts 6\.3/);
+      assert.match(both[1], /letter J, unit %, below 5, above 5/);
+      await page.select('#marking-family', '--family=tantalum');
+      await page.click('#marking-form button[type="submit"]');
+      const one = await text(page, '#marking-answer');
+      assert.match(one, /volts 6\.3/);
+      assert.doesNotMatch(one, /below 5/);
+      // A tantalum chip's letter before the code, and a film part's bare
+      // decimal in microfarads with its voltage.
+      await page.select('#marking-family', '');
+      await ask(page, 'marking', 'C107');
+      assert.match(await text(page, '#marking-answer .line'), /^Érték: 100\.00 uF .*16 V/);
+      await ask(page, 'marking', '.1K63');
+      assert.equal(await text(page, '#marking-answer .line'),
+        'Érték: 100.00 nF \t±10 % (90 nF to 110 nF)\t63 V');
+    });
+
   test('bad input gets capcode-cli\'s message under the field', async () => {
     const page = await open();
     const bad = [['s4', '"s4" is not a code: no lower-case s code; did you mean S4?']];
