@@ -1,10 +1,12 @@
 // The filter's cost as a user meets it: capcode-cli - on a file of a million
 // codes (and --json, and --value - on a million values), on a million
 // mixed markings (codes, maker codes, digit codes, with tolerance letters and
-// voltage codes) and on a million lines of the part families' forms (107C,
-// 4n7J, '105K 330V', '104 X7R'), beside wc -l on the same file and a minimal C++ program
-// that reads the words and writes one fixed line per word.  The programs run in turns after a
-// warm-up, with the file as standard input and /dev/null as standard output.
+// voltage codes), on a million lines of the part families' forms (107C,
+// 4n7J, '105K 330V', '104 X7R') and with --check - on a million pairs of a
+// CSV parts list, beside wc -l on the same file and a minimal C++ program
+// that reads the words and writes one fixed line per word.  The programs run
+// in turns after a warm-up, with the file as standard input and /dev/null as
+// standard output.
 //
 //   capcode_filter_bench [--runs N] [--items N]
 
@@ -117,11 +119,26 @@ int main(int argc, char** argv) {
   const std::string valueFile = std::string(folder) + "/values.txt";
   const std::string mixedFile = std::string(folder) + "/markings.txt";
   const std::string familyFile = std::string(folder) + "/families.txt";
+  const std::string pairFile = std::string(folder) + "/parts.csv";
+  // Pairs as a parts list gives them, every one matching (so that the run
+  // ends with status 0): value fields alone and with tolerance, voltage and
+  // dielectric text, in CSV with quoted designators.
+  const std::array<const char*, 8> pairs = {
+      "\"C1, C5\",104K,100n 10% 50V",
+      "C2,2A474K,\"470nF \u00b110% 100V\"",
+      "C3,S4,47n",
+      "C4,1H103J,10nF/5%/50V/X7R",
+      "C5,4R7C,\"4.7p \u00b10.25pF\"",
+      "C6,KA2,100p",
+      "C7,105,1u",
+      "C8,1C106M,10\u00b5F 20% 16V",
+  };
   {
     std::ofstream codeList(codeFile);
     std::ofstream valueList(valueFile);
     std::ofstream mixedList(mixedFile);
     std::ofstream familyList(familyFile);
+    std::ofstream pairList(pairFile);
     std::uint32_t state = 12345;
     for (long i = 0; i < items; ++i) {
       state = state * 1664525u + 1013904223u;
@@ -129,6 +146,7 @@ int main(int argc, char** argv) {
       valueList << values[(state >> 8) % values.size()] << '\n';
       mixedList << mixed(state >> 8) << '\n';
       familyList << families[(state >> 8) % families.size()] << '\n';
+      pairList << pairs[(state >> 8) % pairs.size()] << "\r\n";
     }
   }
 
@@ -148,6 +166,10 @@ int main(int argc, char** argv) {
       {"minimal words-to-lines (mixed)", {CAPCODE_READ_WORDS_PATH}, mixedFile, {}},
       {"capcode-cli - (family forms)", {CAPCODE_CLI_PATH, "-"}, familyFile, {}},
       {"minimal words-to-lines (family)", {CAPCODE_READ_WORDS_PATH}, familyFile, {}},
+      {"capcode-cli --check - (CSV pairs)",
+       {CAPCODE_CLI_PATH, "--check", "--columns", "2,3,1", "-"},
+       pairFile,
+       {}},
   };
   // One warm-up run each, then the timed runs in turn; a run that fails
   // stops the benchmark rather than counting as a time.
@@ -184,5 +206,12 @@ int main(int argc, char** argv) {
               summaries[5].median / summaries[6].median);
   std::printf("capcode-cli - on the family forms against the minimal program: %.3fx\n",
               summaries[7].median / summaries[8].median);
+  std::printf(
+      "capcode-cli --check - on %ld CSV pairs: %.0f ms (goal for a million: under 1000 ms, "
+      "%s)\n",
+      items, summaries[9].median,
+      items != 1'000'000           ? "not measured"
+      : summaries[9].median < 1000 ? "met"
+                                   : "MISSED");
   return 0;
 }

@@ -10,6 +10,8 @@ namespace {
 // The UTF-8 byte-order mark, which is skipped at the very start of a list.
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
+constexpr std::size_t kChunkBytes = std::size_t{1} << 16;
+
 }  // namespace
 
 bool ByteSource::Fill() {
@@ -42,21 +44,68 @@ bool ByteSource::Fill() {
   return false;
 }
 
-bool ByteSource::Read(std::size_t at) {
+ByteSource::ByteSource(std::streambuf& input)
+    : input_(input), buffer_(kChunkBytes), raw_(kChunkBytes) {}
+
+std::size_t ByteSource::ReadRaw(char* into, std::size_t most) {
   if (std::streambuf::traits_type::eq_int_type(input_.sgetc(),
                                                std::streambuf::traits_type::eof())) {
-    return false;
+    return 0;
   }
   // Only what has arrived: asking for more would wait for it, and a list
   // typed at a terminal would get no answer line by line.
-  const std::streamsize wanted = std::clamp<std::streamsize>(
-      input_.in_avail(), 1, static_cast<std::streamsize>(buffer_.size() - at));
-  const std::streamsize got = input_.sgetn(buffer_.data() + at, wanted);
-  if (got <= 0) {
-    return false;
+  const std::streamsize wanted =
+      std::clamp<std::streamsize>(input_.in_avail(), 1, static_cast<std::streamsize>(most));
+  const std::streamsize got = input_.sgetn(into, wanted);
+  return got > 0 ? static_cast<std::size_t>(got) : 0;
+}
+
+bool ByteSource::Read(std::size_t at) {
+  const std::size_t room = buffer_.size() - at;
+  if (started_ && !utf16_) {
+    const std::size_t got = ReadRaw(buffer_.data() + at, room);
+    end_ = at + got;
+    return got > 0;
   }
-  end_ = at + static_cast<std::size_t>(got);
-  return true;
+  for (;;) {
+    // A chunk of UTF-16 becomes at most half as long again in UTF-8.
+    std::size_t got = ReadRaw(raw_.data(), utf16_ ? room / 2 : room);
+    std::string_view bytes(raw_.data(), got);
+    if (!started_) {
+      if (got == 0) {
+        return false;
+      }
+      started_ = true;
+      const auto first = static_cast<unsigned char>(raw_[0]);
+      if (got == 1 && (first == 0xFF || first == 0xFE)) {
+        got += ReadRaw(raw_.data() + 1, 1);
+        bytes = std::string_view(raw_.data(), got);
+      }
+      if (const std::optional<text::Utf16Order> order = text::Utf16OrderOf(bytes)) {
+        utf16_.emplace(*order);
+        bytes.remove_prefix(2);
+      } else {
+        std::memcpy(buffer_.data() + at, bytes.data(), bytes.size());
+        end_ = at + bytes.size();
+        return true;
+      }
+    }
+    decoded_.clear();
+    if (got == 0) {
+      utf16_->Finish(decoded_);
+    } else {
+      utf16_->Decode(bytes, decoded_);
+    }
+    if (!decoded_.empty()) {
+      std::memcpy(buffer_.data() + at, decoded_.data(), decoded_.size());
+      end_ = at + decoded_.size();
+      return true;
+    }
+    if (got == 0) {
+      return false;
+    }
+    // The chunk held only the mark or the first byte of a character.
+  }
 }
 
 void ByteSource::SkipByteOrderMark() {

@@ -8,15 +8,22 @@ _capcode_cli() {
   local cur=${COMP_WORDS[COMP_CWORD]}
   COMPREPLY=()
   if [[ $cur == -* ]]; then
-    mapfile -t COMPREPLY < <(compgen -W '--all --value --check --digit-code --tenths --si --picofarads
-      --json --family=ceramic --family=tantalum --family=film --family=electrolytic --help
-      --version' -- "$cur")
+    mapfile -t COMPREPLY < <(compgen -W '--all --value --check --columns --measured --digit-code
+      --tenths --si --picofarads --json --family=ceramic --family=tantalum --family=film
+      --family=electrolytic --help --version' -- "$cur")
     return 0
   fi
-  local word digits='1 2 3 4 5 6 7 8 9' check= operands=0 ended=
+  # The columns after --columns are the user's to name.
+  [[ ${COMP_WORDS[COMP_CWORD-1]} == --columns ]] && return 0
+  local word digits='1 2 3 4 5 6 7 8 9' check= operands=0 ended= columns=
   for word in "${COMP_WORDS[@]:1:COMP_CWORD-1}"; do
+    if [[ -n $columns ]]; then
+      columns=
+      continue
+    fi
     if [[ -z $ended ]]; then
       case $word in
+        --columns) columns=1 ;;
         --value | --all | --help | -h | --version) return 0 ;;
         --tenths) digits="0 $digits" ;;
         --check) check=1 ;;

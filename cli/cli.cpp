@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "cli/hints.hpp"
 #include "cli/line_buffer.hpp"
@@ -23,7 +24,9 @@
 #include "decoding/marking.hpp"
 #include "decoding/marking_check.hpp"
 #include "decoding/marking_search.hpp"
+#include "decoding/part_check.hpp"
 #include "decoding/part_marking.hpp"
+#include "decoding/part_value.hpp"
 #include "decoding/picofarads.hpp"
 #include "decoding/value_reading.hpp"
 #include "text/terminal.hpp"
@@ -53,6 +56,9 @@ struct Item {
   std::string_view text;
   std::uint64_t length = 0;
   std::uint64_t line = 0;
+  // Of a pair in a list with a carried column, that column's text, which
+  // a message names to find the part by.
+  std::string_view carried{};
 
   bool Whole() const { return length == text.size(); }
 };
@@ -69,6 +75,34 @@ bool IsNegative(std::string_view text, const DecimalSeparator& separator) {
     return text.starts_with(minus) && ParseValue(text.substr(minus.size()), separator).has_value();
   });
 }
+
+// What a list to check gave: how many pairs match, differ and could not
+// be read, with the first lines of those that differ and of those not read.
+class ListTally {
+ public:
+  void AddMatching() { ++matched_; }
+  void AddDiffering(std::uint64_t line) { Add(differed_, differLines_, line); }
+  void AddUnread(std::uint64_t line) { Add(unread_, unreadLines_, line); }
+  std::string Summary() const {
+    return ListSummary(matched_, differed_, differLines_, unread_, unreadLines_);
+  }
+
+ private:
+  static constexpr std::size_t kLinesNamed = 5;
+
+  static void Add(std::uint64_t& count, std::vector<std::uint64_t>& lines, std::uint64_t line) {
+    ++count;
+    if (lines.size() < kLinesNamed) {
+      lines.push_back(line);
+    }
+  }
+
+  std::uint64_t matched_ = 0;
+  std::uint64_t differed_ = 0;
+  std::uint64_t unread_ = 0;
+  std::vector<std::uint64_t> differLines_;
+  std::vector<std::uint64_t> unreadLines_;
+};
 
 // The work of one run: writes the results, reports what is not understood,
 // and keeps the exit status.
@@ -213,6 +247,9 @@ class Session {
       return ValueTooLong(Quoted(item));
     }
     const ValueReading written = ReadValue(item.text, separator_);
+    if (written.value && written.value->IsZero()) {
+      return ZeroIsNoValue(Quoted(item));
+    }
     if (written.value) {
       return *written.value;
     }
@@ -269,75 +306,174 @@ class Session {
     Refuse(item, message, kExitNoMarking);
   }
 
-  // A marking checked against the value a parts list gives for it.
-  void CheckPair(const Item& marking, const Item& value) {
+  enum class Outcome { Matches, Differs, Unread };
+
+  // A marking checked against the value a parts list gives for it: its
+  // nominal value, tolerance, voltage and dielectric, or with --measured a
+  // reading of the part against the marking's tolerance range.
+  Outcome CheckPair(const Item& marking, const Item& value,
+                    std::optional<std::string_view> carried = std::nullopt) {
     const MarkingReading read = ReadMarkingItem(marking);
     if (!read.marking) {
       Refuse(marking, NoMarkingMessage(marking, read, true), kExitUsage, value.text);
-      return;
+      return Outcome::Unread;
     }
+    const Marking& part = *read.marking;
+    if (options_.measured) {
+      return CheckMeasured(marking, value, carried, part);
+    }
+    const std::variant<PartValue, std::string> listed = ReadPartValueItem(value);
+    if (const auto* message = std::get_if<std::string>(&listed)) {
+      Refuse(marking, *message, kExitUsage, value.text);
+      return Outcome::Unread;
+    }
+    const auto& asked = std::get<PartValue>(listed);
+    const MarkedPart marked = PartOf(part);
+    const PartCheck check = CheckPart(marked, asked);
+    std::string verdict = PartCheckText(check, marking.text, marked, asked, separator_);
+    if (check.value == Verdict::Differs) {
+      verdict += TenthsHint(
+          part, [&](const Marking& tenths) { return MarkingValue(tenths) == asked.capacitance; });
+    }
+    return Checked(marking, value, carried, part, asked.capacitance, check.Matches(), verdict,
+                   json_ ? PartCheckJson(check, asked) : std::string());
+  }
+
+  Outcome CheckMeasured(const Item& marking, const Item& value,
+                        std::optional<std::string_view> carried, const Marking& part) {
     const std::variant<Picofarads, std::string> written = ReadValueItem(value);
     if (const auto* message = std::get_if<std::string>(&written)) {
       Refuse(marking, *message, kExitUsage, value.text);
-      return;
+      return Outcome::Unread;
     }
-    const Marking& part = *read.marking;
-    const auto& expected = std::get<Picofarads>(written);
+    const auto& measured = std::get<Picofarads>(written);
     const CapacitanceRange range = MarkedRange(part);
-    const bool matches = Holds(range, expected);
-    std::string verdict = Verdict(matches, marking.text, range, expected, separator_);
+    const bool matches = Holds(range, measured);
+    std::string verdict = cli::Verdict(matches, marking.text, range, measured, separator_);
     if (!matches) {
-      if (const auto* code = std::get_if<CodeMarking>(&part);
-          code != nullptr && reading_ == CodeReading::Chart) {
-        CodeMarking tenths = *code;
-        tenths.reading = CodeReading::Tenths;
-        if (ParseMarking(code->code.Text(), CodeReading::Tenths) && MayHave(tenths, expected)) {
-          verdict += MatchesUnderTenths();
-        }
+      verdict += TenthsHint(part, [&](const Marking& tenths) { return MayHave(tenths, measured); });
+    }
+    return Checked(marking, value, carried, part, measured, matches, verdict, {});
+  }
+
+  // "; with --tenths it matches" for a code that would under that reading.
+  template <class Matches>
+  std::string TenthsHint(const Marking& part, Matches matches) const {
+    if (const auto* code = std::get_if<CodeMarking>(&part);
+        code != nullptr && reading_ == CodeReading::Chart) {
+      CodeMarking tenths = *code;
+      tenths.reading = CodeReading::Tenths;
+      if (ParseMarking(code->code.Text(), CodeReading::Tenths) && matches(Marking(tenths))) {
+        return std::string(MatchesUnderTenths());
       }
+    }
+    return {};
+  }
+
+  Outcome Checked(const Item& marking, const Item& value, std::optional<std::string_view> carried,
+                  const Marking& part, const Picofarads& expected, bool matches,
+                  const std::string& verdict, std::string_view checkMembers) {
+    if (!matches) {
       Raise(kExitMismatch);
     }
-    output_.Checked({marking.text, marking.line}, value.text, part, expected, matches, verdict);
+    output_.Checked({marking.text, marking.line}, value.text, carried, part, expected, matches,
+                    verdict, checkMembers);
     ++resultsOnLine_;
+    return matches ? Outcome::Matches : Outcome::Differs;
+  }
+
+  // A parts list's value field read, or the message that says why it is
+  // none.  A field of one word is told what ReadValueItem tells it.
+  std::variant<PartValue, std::string> ReadPartValueItem(const Item& item) const {
+    if (item.length > kMaxValueBytes) {
+      return std::get<std::string>(ReadValueItem(item));  // says how long a value may be
+    }
+    PartValueReading read = ReadPartValue(item.text, separator_);
+    if (read.value && read.value->capacitance.IsZero()) {
+      return ZeroIsNoValue(Quoted(item));
+    }
+    if (read.value) {
+      return *std::move(read.value);
+    }
+    if ((read.fault == PartValueFault::UnknownWord || read.fault == PartValueFault::Ambiguous) &&
+        read.word == item.text) {
+      if (auto single = ReadValueItem(item); std::holds_alternative<std::string>(single)) {
+        return std::get<std::string>(single);
+      }
+    }
+    return PartValueFaultText(Quoted(item), read, separator_);
   }
 
   // The pairs of in, a line each: one output line for every line, empty
-  // (and under --json an object with the error) for one that is no pair.
+  // (and under --json an object with the error) for one that is no pair,
+  // and at the end the summary on standard error.
   void ReadPairs(std::istream& in) {
     std::streambuf* buffer = in.rdbuf();
     if (buffer == nullptr) {
       return;
     }
     LineReader reader(*buffer);
+    PairReader pairs(options_.columns);
+    const bool carries = options_.columns && options_.columns->carried;
+    ListTally tally;
+    resultsOnLine_ = 0;
     while (out_) {
       if (reader.NeedsInput()) {
         out_.flush();  // answer a list typed at a terminal line by line
       }
       const LineReader::Event event = reader.Next();
       if (event == LineReader::Event::End) {
-        return;
+        break;
       }
       if (event == LineReader::Event::Failed) {
-        ReportLine(InputFailed(reader.Error()));
-        Raise(kExitInputFailed);
-        return;
+        ReadFailed(reader.Error());
+        break;
       }
       const Item line{reader.Text(), reader.Length(), reader.Number()};
       resultsOnLine_ = 0;
-      if (!line.Whole()) {
-        Refuse(line, PairLineTooLong(Quoted(line)), kExitUsage);
-      } else if (const PairSplit split = SplitPair(line.text); split.pair) {
-        const Pair& pair = *split.pair;
-        CheckPair({pair.marking, pair.marking.size(), line.line},
-                  {pair.value, pair.value.size(), line.line});
-      } else if (split.fault) {
-        Refuse(line, PairFaultText(*split.fault, Quoted(line)), kExitUsage);
-      } else if (json_) {
+      const PairLine read = line.Whole() ? pairs.Read(line.text) : PairLine{PairLine::Kind::Fault};
+      switch (read.kind) {
+        case PairLine::Kind::Pair: {
+          const Outcome outcome =
+              CheckPair({read.marking, read.marking.size(), line.line, read.carried},
+                        {read.value, read.value.size(), line.line, read.carried},
+                        carries ? std::optional(read.carried) : std::nullopt);
+          if (outcome == Outcome::Matches) {
+            tally.AddMatching();
+          } else if (outcome == Outcome::Differs) {
+            tally.AddDiffering(line.line);
+          } else {
+            tally.AddUnread(line.line);
+          }
+          break;
+        }
+        case PairLine::Kind::Fault:
+          Refuse(line,
+                 read.fault ? PairFaultText(*read.fault, Quoted(line), read.column)
+                            : PairLineTooLong(Quoted(line)),
+                 kExitUsage);
+          tally.AddUnread(line.line);
+          break;
+        case PairLine::Kind::Unread:
+          tally.AddUnread(line.line);
+          EmptyRow(line.line);
+          break;
+        case PairLine::Kind::Heading:
+          output_.Heading({line.text, line.line});
+          break;
+        case PairLine::Kind::Empty:
+          if (json_) {
+            EmptyRow(line.line);
+          }
+          break;
+      }
+      if (!json_ && resultsOnLine_ == 0 && read.kind != PairLine::Kind::Unread &&
+          read.kind != PairLine::Kind::Heading) {
         EmptyRow(line.line);
       }
-      if (!json_ && resultsOnLine_ == 0) {
-        EmptyRow(line.line);
-      }
+    }
+    if (out_) {  // when the output failed, that is the news
+      ReportLine(tally.Summary());
     }
   }
 
@@ -379,6 +515,7 @@ class Session {
         group.Clear();
       }
     };
+    resultsOnLine_ = 0;  // an argument's result belongs to no line of the list
     while (out_) {
       if (reader.NeedsInput()) {
         out_.flush();  // answer a list typed at a terminal line by line
@@ -426,8 +563,7 @@ class Session {
         settle();
         settleGroup();
         if (event == WordReader::Event::Failed) {
-          ReportLine(InputFailed(reader.Error()));
-          Raise(kExitInputFailed);
+          ReadFailed(reader.Error());
         }
         return;
       }
@@ -458,8 +594,17 @@ class Session {
   // held no item).
   void EmptyRow(std::uint64_t line) { output_.Empty(line); }
 
+  // Standard input could not be read: the message, also as an object
+  // under --json.
+  void ReadFailed(const std::string& reason) {
+    const std::string message = InputFailed(reason);
+    ReportLine(message);
+    output_.ReadFailed(message);
+    Raise(kExitInputFailed);
+  }
+
   void Report(const Item& item, const std::string& message) {
-    ReportLine(OnLine(item.line, message));
+    ReportLine(OnLine(item.line, item.carried, message));
   }
 
   void ReportLine(const std::string& message) {

@@ -12,7 +12,7 @@ namespace capcode::cli {
 // Exit statuses; when several apply, the lowest one above 0 is returned.
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitInputFailed = 1;   // standard input could not be read
-inline constexpr int kExitOutputFailed = 1;  // the output could not be written
+inline constexpr int kExitOutputFailed = 1;  // the output could not be written; also: out of memory
 inline constexpr int kExitUsage = 2;         // an option, code or value not understood
 inline constexpr int kExitNoMarking = 3;     // a value that no marking stands for
 inline constexpr int kExitMismatch = 4;      // --check: a marking that does not match its value

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <iostream>
 
@@ -76,6 +77,10 @@ Console::Console(int argc, char** argv)
       out_(&platform_->out),
       err_(&std::cerr) {
   std::ios::sync_with_stdio(false);
+  // At a file size limit the write fails with EFBIG, which is reported with
+  // the output ending at a whole line, instead of the signal ending the
+  // program in the middle of one.
+  std::signal(SIGXFSZ, SIG_IGN);
   arguments_.assign(argv + (argc > 0 ? 1 : 0), argv + argc);
 }
 

@@ -1,6 +1,8 @@
 #include "cli/messages.hpp"
 
+#include <array>
 #include <cstddef>
+#include <vector>
 
 #include "cli/word_reader.hpp"
 #include "decoding/marking_line.hpp"
@@ -65,11 +67,27 @@ constexpr std::string_view kUsage =
     "             (S9 = 0.47 pF, A0 = 1 pF), for codes, --value, --all and --check\n"
     "  --all      every code in menu order: the code, a tab, its value\n"
     "  --check    for each pair of a MARKING and the VALUE a parts list gives for\n"
-    "             it, the two, a tab after each, and \"matches:\" or \"differs:\"\n"
-    "             with what the marking stands for; its tolerance counts (104K is\n"
-    "             90 nF to 110 nF).  With - the pairs are the lines of standard\n"
-    "             input, the two fields separated by blanks, a tab or a semicolon,\n"
-    "             or by a comma when the value holds none (S3,\"4,7n\" quotes one).\n"
+    "             it, the two, a tab after each, and \"matches:\" or \"differs in\"\n"
+    "             with what differs: the marking's value must be the list's\n"
+    "             exactly (104K is 100 nF, not 95n), and where the value field\n"
+    "             names them (\"100 nF 10% 50V X7R\", \"0.1uF/50V\"), its tolerance\n"
+    "             the same or tighter, its voltage at least that and its\n"
+    "             dielectric that or a better one; what the marking does not\n"
+    "             carry is said (\"voltage not marked\") and does not fail it.\n"
+    "             With - the pairs are the lines of standard input, a parts\n"
+    "             list: CSV (with quotes as spreadsheets write them:\n"
+    "             S3,\"4,7n\"), or fields separated by tabs, semicolons or\n"
+    "             blanks.  The first two fields are the marking and the value,\n"
+    "             further fields are ignored, a heading gives an empty line, and\n"
+    "             a summary of the list goes to standard error.\n"
+    "  --measured with --check: each VALUE is a measurement of the part, which\n"
+    "             matches within the marking's tolerance range (104K is 90 nF\n"
+    "             to 110 nF, so 95n matches)\n"
+    "  --columns M,V[,C]\n"
+    "             with --check: the marking is in column M and the value in V,\n"
+    "             each a number from 1 or the name the heading gives it, and C,\n"
+    "             if given, is written in front of each line (the designators):\n"
+    "             --columns Marking,Value,Ref or --columns 2,3,1\n"
     "  --si       the value alone in SI form: 47 nF, 4.7 \u00b5F, 0.47 pF\n"
     "  --picofarads\n"
     "             the value alone as a number of picofarads: 47000, 0.47\n"
@@ -98,11 +116,14 @@ constexpr std::string_view kUsage =
     "maker's data sheet.  In a digit code 9 is always a tenth.\n"
     "\n"
     "Exit status:\n"
-    "  0  every item was decoded (with --check: every marking matches)\n"
-    "  1  standard input could not be read, or the output could not be written\n"
-    "  2  an option, a marking or a value was not understood\n"
+    "  0  every item was decoded (with --check: every pair matches)\n"
+    "  1  the input could not be read, the output could not be written, or\n"
+    "     memory ran out\n"
+    "  2  an option, a marking or a value was not understood (with --check: a\n"
+    "     line of the list is no pair; a heading is none)\n"
     "  3  no marking stands for a value (the message names the nearest ones)\n"
-    "  4  with --check: a marking does not match the value given for it\n"
+    "  4  with --check: a marking does not match the value given for it (its\n"
+    "     value, tolerance, voltage or dielectric differs)\n"
     "When several apply, the lowest of 1 to 4 is returned.\n";
 
 // Of a word too long to be an item, this many bytes are shown.
@@ -152,11 +173,15 @@ std::string UsageErrorLines(std::string_view message) {
   return "capcode-cli: " + std::string(message) + "\nTry 'capcode-cli --help'.\n";
 }
 
-std::string OnLine(std::uint64_t line, std::string_view message) {
+std::string OnLine(std::uint64_t line, std::string_view carried, std::string_view message) {
   if (line == 0) {
     return std::string(message);
   }
-  return "standard input, line " + std::to_string(line) + ": " + std::string(message);
+  std::string where = "standard input, line " + std::to_string(line);
+  if (!carried.empty()) {
+    where.append(" (").append(text::EscapeForTerminal(carried)).append(")");
+  }
+  return where + ": " + std::string(message);
 }
 
 std::string OutputFailed(std::string_view reason) {
@@ -300,24 +325,89 @@ std::string Verdict(bool matches, std::string_view marking, const CapacitanceRan
 
 std::string_view MatchesUnderTenths() { return "; with --tenths it matches"; }
 
-std::string PairFaultText(PairFault fault, std::string_view quoted) {
+std::string PairFaultText(PairFault fault, std::string_view quoted, std::string_view column) {
   std::string line(quoted);
   switch (fault) {
     case PairFault::NoValue:
       return line + " holds no value after the marking";
     case PairFault::NoMarking:
       return line + " holds no marking before the value";
-    case PairFault::ExtraFields:
-      return line + " holds more than a marking and its value";
     case PairFault::CommaInValue:
       return line +
-             ": a comma separates the marking from the value, so a comma in the value would "
-             "leave in doubt where the value ends; put the value in double quotes (\"4,7n\"), "
-             "or separate the two with a tab or a semicolon";
+             ": a comma separates its fields, so a comma after the digits of the value leaves "
+             "in doubt whether it is a decimal comma or the start of another field; put the "
+             "value in double quotes (\"4,7n\"), separate the fields with a tab or a semicolon, "
+             "or name the columns with --columns";
     case PairFault::OpenQuote:
       return line + " holds a double quote that is not closed";
+    case PairFault::TextAfterQuote:
+      return line + " holds text after a closing double quote, before the next field";
+    case PairFault::NoSuchColumn:
+      return "the heading " + line + " names no column \"" + text::EscapeForTerminal(column) +
+             "\" (--columns); no line of the list is checked";
+    case PairFault::NoHeading:
+      return line + " is no heading, and --columns names the column \"" +
+             text::EscapeForTerminal(column) +
+             "\" that a heading would give; no line of the list is checked";
   }
   return line;
+}
+
+std::string ZeroIsNoValue(std::string_view quoted) {
+  return std::string(quoted) +
+         " is not a value: 0 stands for no capacitance (an empty or placeholder cell)";
+}
+
+std::string PartValueFaultText(std::string_view quoted, const PartValueReading& read,
+                               const DecimalSeparator& separator) {
+  const std::string word = '"' + text::EscapeForTerminal(read.word) + '"';
+  const std::string message = std::string(quoted) + " is not a value: ";
+  switch (*read.fault) {
+    case PartValueFault::NoCapacitance:
+      return message + "it gives no capacitance, only a tolerance, a rated voltage or a dielectric";
+    case PartValueFault::Twice: {
+      constexpr std::array<std::string_view, 4> kSides = {"capacitance", "tolerance",
+                                                          "rated voltage", "dielectric"};
+      return message + word + " is a second " +
+             std::string(kSides[static_cast<std::size_t>(read.side)]);
+    }
+    case PartValueFault::Ambiguous:
+      return message + Ambiguous(word, *read.ambiguous, separator);
+    case PartValueFault::UnknownWord:
+      break;
+  }
+  return message + word +
+         " is no capacitance, tolerance (10%), rated voltage (50V) or dielectric (X7R); if it "
+         "belongs to another column, separate the columns with a tab or a semicolon, or name "
+         "them with --columns";
+}
+
+namespace {
+
+// "2 differ (lines 4, 9)", with "..." after the first few.
+std::string Counted(std::uint64_t count, std::string_view one, std::string_view many,
+                    const std::vector<std::uint64_t>& lines) {
+  std::string text = std::to_string(count) + ' ' + std::string(count == 1 ? one : many);
+  if (!lines.empty()) {
+    text += lines.size() == 1 ? " (line " : " (lines ";
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+      text += (k == 0 ? "" : ", ") + std::to_string(lines[k]);
+    }
+    text += count > lines.size() ? ", ...)" : ")";
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string ListSummary(std::uint64_t matched, std::uint64_t differed,
+                        const std::vector<std::uint64_t>& differLines, std::uint64_t unread,
+                        const std::vector<std::uint64_t>& unreadLines) {
+  const std::uint64_t pairs = matched + differed + unread;
+  return "standard input: " + std::to_string(pairs) + (pairs == 1 ? " pair: " : " pairs: ") +
+         std::to_string(matched) + (matched == 1 ? " matches, " : " match, ") +
+         Counted(differed, "differs", "differ", differLines) + ", " +
+         Counted(unread, "could not be read", "could not be read", unreadLines);
 }
 
 std::string PairLineTooLong(std::string_view quoted) {

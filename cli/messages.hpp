@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/pair_reading.hpp"
 #include "decoding/code.hpp"
@@ -13,6 +14,7 @@
 #include "decoding/marking.hpp"
 #include "decoding/marking_search.hpp"
 #include "decoding/part_marking.hpp"
+#include "decoding/part_value.hpp"
 #include "decoding/picofarads.hpp"
 #include "decoding/tolerance.hpp"
 #include "decoding/value_reading.hpp"
@@ -30,8 +32,9 @@ std::string_view VersionText();
 std::string ErrorLine(std::string_view message);
 // An option not understood, with the pointer to --help.
 std::string UsageErrorLines(std::string_view message);
-// A message about a line of standard input (line 1 and up) names the line.
-std::string OnLine(std::uint64_t line, std::string_view message);
+// A message about a line of standard input (line 1 and up) names the line,
+// and the text of the column carried onto it where there is one.
+std::string OnLine(std::uint64_t line, std::string_view carried, std::string_view message);
 
 // The output could not be written; reason is empty when nothing says why.
 std::string OutputFailed(std::string_view reason);
@@ -81,8 +84,23 @@ std::string Verdict(bool matches, std::string_view marking, const CapacitanceRan
                     const Picofarads& listed, const DecimalSeparator& separator);
 std::string_view MatchesUnderTenths();
 
-// Why a line of a parts list is no pair of a marking and its value.
-std::string PairFaultText(PairFault fault, std::string_view quoted);
+// Why a line of a parts list is no pair of a marking and its value; column
+// is the column --columns names that the heading lacks.
+std::string PairFaultText(PairFault fault, std::string_view quoted, std::string_view column);
 std::string PairLineTooLong(std::string_view quoted);
+
+// Why a parts list's value field is no value: 0, or a word in it.
+std::string ZeroIsNoValue(std::string_view quoted);
+std::string PartValueFaultText(std::string_view quoted, const PartValueReading& read,
+                               const DecimalSeparator& separator);
+
+// The summary at the end of a list to check: how many pairs match, differ
+// and could not be read, with the lines of the first few of each.
+std::string ListSummary(std::uint64_t matched, std::uint64_t differed,
+                        const std::vector<std::uint64_t>& differLines, std::uint64_t unread,
+                        const std::vector<std::uint64_t>& unreadLines);
+
+// The one line that memory running out gives, with its line end.
+inline constexpr const char* kOutOfMemoryLine = "capcode-cli: out of memory\n";
 
 }  // namespace capcode::cli

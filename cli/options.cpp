@@ -12,17 +12,32 @@ namespace {
 
 using text::IsDigit;
 
-enum class Flag { All, Value, Check, Json, Si, Picofarads, Tenths, DigitCode, Help, Version };
+enum class Flag {
+  All,
+  Value,
+  Check,
+  Columns,
+  Measured,
+  Json,
+  Si,
+  Picofarads,
+  Tenths,
+  DigitCode,
+  Help,
+  Version
+};
 
 struct OptionName {
   std::string_view name;
   Flag flag;
 };
 
-constexpr std::array<OptionName, 11> kOptions = {{
+constexpr std::array<OptionName, 13> kOptions = {{
     {"--all", Flag::All},
     {"--value", Flag::Value},
     {"--check", Flag::Check},
+    {"--columns", Flag::Columns},
+    {"--measured", Flag::Measured},
     {"--json", Flag::Json},
     {"--si", Flag::Si},
     {"--picofarads", Flag::Picofarads},
@@ -76,7 +91,15 @@ std::variant<Options, UsageError> ParseOptions(std::span<const std::string_view>
   bool check = false;
   bool values = false;
   bool optionsEnded = false;
-  for (const std::string_view argument : arguments) {
+  for (std::size_t k = 0; k < arguments.size(); ++k) {
+    std::string_view argument = arguments[k];
+    // An option's value, after = or as the next argument.
+    std::optional<std::string_view> attached;
+    if (!optionsEnded && argument.starts_with("--") && !argument.starts_with("--family=") &&
+        argument.find('=') != std::string_view::npos) {
+      attached = argument.substr(argument.find('=') + 1);
+      argument = argument.substr(0, argument.find('='));
+    }
     if (optionsEnded || argument == "-" || argument.empty() || argument[0] != '-' ||
         LooksNegative(argument)) {
       options.items.push_back(argument);
@@ -98,6 +121,9 @@ std::variant<Options, UsageError> ParseOptions(std::span<const std::string_view>
     if (!flag) {
       return UsageError{"unknown option \"" + text::EscapeForTerminal(argument) + '"'};
     }
+    if (attached && *flag != Flag::Columns) {
+      return UsageError{std::string(argument) + " takes no value"};
+    }
     switch (*flag) {
       case Flag::Help:
         options.mode = Options::Mode::Help;
@@ -113,6 +139,21 @@ std::variant<Options, UsageError> ParseOptions(std::span<const std::string_view>
         break;
       case Flag::Check:
         check = true;
+        break;
+      case Flag::Columns: {
+        if (!attached && k + 1 == arguments.size()) {
+          return UsageError{"--columns: give the marking's column and the value's, as in 2,3"};
+        }
+        const std::string_view text = attached ? *attached : arguments[++k];
+        std::variant<Columns, std::string> columns = ParseColumns(text);
+        if (auto* message = std::get_if<std::string>(&columns)) {
+          return UsageError{"--columns: \"" + text::EscapeForTerminal(text) + "\": " + *message};
+        }
+        options.columns = std::get<Columns>(std::move(columns));
+        break;
+      }
+      case Flag::Measured:
+        options.measured = true;
         break;
       case Flag::Json:
         options.json = true;
@@ -155,6 +196,12 @@ std::variant<Options, UsageError> ParseOptions(std::span<const std::string_view>
   if (forms.size() > 1) {
     return UsageError{std::string(forms[0]) + " and " + std::string(forms[1]) +
                       " do not go together"};
+  }
+  if (options.columns && !check) {
+    return UsageError{"--columns goes with --check"};
+  }
+  if (options.measured && !check) {
+    return UsageError{"--measured goes with --check"};
   }
   if (options.family && (values || check || all)) {
     return UsageError{"--family goes with markings, not with " + std::string(values  ? "--value"

@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "cli/pair_reading.hpp"
 #include "decoding/part_marking.hpp"
 
 namespace capcode::cli {
@@ -30,6 +31,12 @@ struct Options {
   bool digitCodes = false;  // --digit-code: --value finds digit codes
   // --family=NAME: read markings as that family's makers mean them.
   std::optional<Family> family;
+  // --columns: where a list to check has its marking and value, and the
+  // column carried onto each line.
+  std::optional<Columns> columns;
+  // --measured: with --check, each value is a reading of the part, matched
+  // within its marking's tolerance range, instead of a nominal value.
+  bool measured = false;
   // The operands in order: codes or values (with --check a marking and a
   // value for each part), "-" for standard input.
   std::vector<std::string_view> items;

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <ostream>
+#include <string>
 #include <string_view>
 
 #include "decoding/answer.hpp"
@@ -27,10 +27,14 @@ class Output {
   }
   void Found(const Input& input, const Marking& marking) { Write(answers_.Found(input, marking)); }
   void Listed(const Marking& marking) { Write(answers_.Listed(marking)); }
-  void Checked(const Input& input, std::string_view value, const Marking& marking,
-               const Picofarads& expected, bool matches, std::string_view verdict) {
-    Write(answers_.Checked(input, value, marking, expected, matches, verdict));
+  void Checked(const Input& input, std::string_view value, std::optional<std::string_view> carried,
+               const Marking& marking, const Picofarads& expected, bool matches,
+               std::string_view verdict, std::string_view checkMembers) {
+    Write(
+        answers_.Checked(input, value, carried, marking, expected, matches, verdict, checkMembers));
   }
+  void Heading(const Input& input) { Write(answers_.Heading(input)); }
+  void ReadFailed(std::string_view message) { Write(answers_.ReadFailed(message)); }
   void Refused(const Input& input, std::optional<std::string_view> value,
                std::string_view message) {
     Write(answers_.Refused(input, value, message));

@@ -333,10 +333,15 @@ const std::string& Answers::Listed(const Marking& marking) {
 }
 
 const std::string& Answers::Checked(const Input& input, std::string_view value,
-                                    const Marking& marking, const Picofarads& expected,
-                                    bool matches, std::string_view verdict) {
+                                    std::optional<std::string_view> carried, const Marking& marking,
+                                    const Picofarads& expected, bool matches,
+                                    std::string_view verdict, std::string_view checkMembers) {
   line_.clear();
   if (form_ != AnswerForm::Json) {
+    if (carried) {
+      line_.append(*carried);
+      line_.push_back('\t');
+    }
     line_.append(input.text);
     line_.push_back('\t');
     line_.append(value);
@@ -350,12 +355,38 @@ const std::string& Answers::Checked(const Input& input, std::string_view value,
   AppendJsonMarking(marking);
   line_.append(",\"value\":");
   AppendJsonString(line_, value);
+  if (carried) {
+    line_.append(",\"carried\":");
+    AppendJsonString(line_, *carried);
+  }
   line_.append(",\"value_picofarads\":");
   line_.append(JsonNumber(expected));
-  line_.append(matches ? ",\"matches\":true," : ",\"matches\":false,");
-  line_.append("\"verdict\":");
+  line_.append(matches ? ",\"matches\":true" : ",\"matches\":false");
+  line_.append(checkMembers);
+  line_.append(",\"verdict\":");
   AppendJsonString(line_, verdict);
   line_.append("}\n");
+  return line_;
+}
+
+const std::string& Answers::Heading(const Input& input) {
+  line_.clear();
+  if (form_ == AnswerForm::Json) {
+    AppendJsonInput(input);
+    line_.append(",\"heading\":true}");
+  }
+  line_.push_back('\n');
+  return line_;
+}
+
+const std::string& Answers::ReadFailed(std::string_view message) {
+  line_.clear();
+  if (form_ == AnswerForm::Json) {
+    AppendJsonInput({"-", 0});
+    line_.append(",\"error\":");
+    AppendJsonString(line_, message);
+    line_.append("}\n");
+  }
   return line_;
 }
 

@@ -53,8 +53,19 @@ class Answers {
   // verdict; in JSON the marking's object with the value as given, its
   // picofarads and whether the part may have it.  Every form but JSON
   // writes the text line.
-  const std::string& Checked(const Input& input, std::string_view value, const Marking& marking,
-                             const Picofarads& expected, bool matches, std::string_view verdict);
+  // A carried column's text (the designators) comes first, with a tab
+  // after it; in JSON it is "carried", and checkMembers, the check's own
+  // members, each after a comma, follow "matches".
+  const std::string& Checked(const Input& input, std::string_view value,
+                             std::optional<std::string_view> carried, const Marking& marking,
+                             const Picofarads& expected, bool matches, std::string_view verdict,
+                             std::string_view checkMembers);
+  // A heading of a list to check: an empty line, or its object with
+  // "heading".
+  const std::string& Heading(const Input& input);
+  // Standard input could not be read: under JSON an object with "-" as its
+  // input and the message; nothing in text.
+  const std::string& ReadFailed(std::string_view message);
   // The readings of one part's words (decoding/part_line.hpp): its line, or
   // the likeliest reading's value alone, or its JSON object.  What it holds
   // of the part alone is kept by its words, for the first few thousand.

@@ -16,7 +16,6 @@ namespace {
 using text::IsDigit;
 using text::IsUpper;
 
-
 constexpr Families Of(Family a) { return static_cast<Families>(a); }
 constexpr Families Of(Family a, Family b) { return Of(a) | Of(b); }
 
@@ -85,7 +84,6 @@ PartReading Tantalum(const DigitCode& code, const TantalumVoltage& voltage) {
   reading.voltage = RatedVoltage{std::string(1, voltage.letter), std::string(voltage.volts)};
   return reading;
 }
-
 
 // A digit code with a letter after it that is a tantalum voltage letter:
 // the tantalum reading and the tolerance reading where both can be, the

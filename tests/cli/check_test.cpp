@@ -30,9 +30,11 @@ struct PairCase {
   int status;
 };
 
-class CheckedPair : public ::testing::TestWithParam<PairCase> {};
+// By default the value is the parts list's nominal value, perhaps with a
+// tolerance, a rated voltage and a dielectric: the line says what differs.
+class NominalPair : public ::testing::TestWithParam<PairCase> {};
 
-TEST_P(CheckedPair, SaysWhetherThePartMayHaveTheValue) {
+TEST_P(NominalPair, SaysWhatDiffers) {
   const PairCase& c = GetParam();
   std::vector<std::string_view> arguments = {"--check"};
   arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
@@ -43,7 +45,57 @@ TEST_P(CheckedPair, SaysWhetherThePartMayHaveTheValue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Pairs, CheckedPair,
+    Pairs, NominalPair,
+    ::testing::Values(
+        PairCase{"Matches", {"S4", "47n"}, "S4\t47n\tmatches: 47 nF\n", 0},
+        PairCase{"NeighbourValueIsAnotherPart",
+                 {"104M", "120n", "104K", "91n"},
+                 "104M\t120n\tdiffers in value: 104M is 100 nF, the list says 120 nF\n"
+                 "104K\t91n\tdiffers in value: 104K is 100 nF, the list says 91 nF\n",
+                 cli::kExitMismatch},
+        PairCase{"VoltageTooLow",
+                 {"1C104", "100n 50V"},
+                 "1C104\t100n 50V\tdiffers in voltage: 1C104 is 16 V, the list says 50 V\n",
+                 cli::kExitMismatch},
+        PairCase{"ToleranceAndVoltageText",
+                 {"2A474K", "0.47uF/50V/X7R", "104K", "100 nF \u00b110% 50V"},
+                 "2A474K\t0.47uF/50V/X7R\tmatches: 470 nF \u00b110 %, 100 V; dielectric not "
+                 "marked\n"
+                 "104K\t100 nF \u00b110% 50V\tmatches: 100 nF \u00b110 %; voltage not marked\n",
+                 0},
+        PairCase{"ToleranceLooser",
+                 {"104M", "0.1uF 10% 50V"},
+                 "104M\t0.1uF 10% 50V\tdiffers in tolerance: 104M is \u00b120 %, the list says "
+                 "\u00b110 %; voltage not marked\n",
+                 cli::kExitMismatch},
+        PairCase{"MicroSignAndVoltage",
+                 {"1C106", "10\u00b5 16V"},
+                 "1C106\t10\u00b5 16V\tmatches: 10 \u00b5F, 16 V\n",
+                 0},
+        PairCase{"TenthsReadingNamed",
+                 {"S9", "0.47p"},
+                 "S9\t0.47p\tdiffers in value: S9 is 4.7 mF, the list says 0.47 pF; with "
+                 "--tenths it matches\n",
+                 cli::kExitMismatch},
+        PairCase{"TenthsReading", {"--tenths", "S9", "0.47p"}, "S9\t0.47p\tmatches: 0.47 pF\n", 0}),
+    test_support::CaseName{});
+
+// With --measured, the value is a reading of the part: it matches within
+// the marking's tolerance range.
+class MeasuredPair : public ::testing::TestWithParam<PairCase> {};
+
+TEST_P(MeasuredPair, SaysWhetherThePartMayHaveTheValue) {
+  const PairCase& c = GetParam();
+  std::vector<std::string_view> arguments = {"--check", "--measured"};
+  arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+  const CliRun run = RunCli(arguments);
+  EXPECT_EQ(run.out, c.out);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.status, c.status);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, MeasuredPair,
     ::testing::Values(
         PairCase{"CodeMatches", {"S4", "47n"}, "S4\t47n\tmatches: 47 nF\n", 0},
         PairCase{"CodeMatchesAnotherSpelling", {"S4", "0.047u"}, "S4\t0.047u\tmatches: 47 nF\n", 0},
@@ -137,6 +189,11 @@ std::string At(int line) {
 
 const std::string kS4 = "S4\t47n\tmatches: 47 nF\n";
 
+// The summary at the end of a list, with the lines named by hand.
+std::string Summary(const std::string& counts) {
+  return "capcode-cli: standard input: " + counts + "\n";
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Pairs, BadPair,
     ::testing::Values(
@@ -160,10 +217,45 @@ INSTANTIATE_TEST_SUITE_P(
                     "capcode-cli: \"22,000\" is ambiguous: 22 pF if the comma is a decimal comma "
                     "(write 22), 22 nF if it groups thousands (write 22000)\n",
                     2},
+        // A value field that says more than a value: the word that is none
+        // of its sides is named.
+        BadPairCase{"ExtraWordInTheValue",
+                    {"-"},
+                    "S4 47n C3\n",
+                    "\n",
+                    At(1) +
+                        "\"47n C3\" is not a value: \"C3\" is no capacitance, tolerance "
+                        "(10%), rated voltage (50V) or dielectric (X7R); if it belongs to "
+                        "another column, separate the columns with a tab or a semicolon, or "
+                        "name them with --columns\n" +
+                        Summary("1 pair: 0 match, 0 differ, 1 could not be read (line 1)"),
+                    2},
+        BadPairCase{"SecondVoltage",
+                    {"104", "100n 50V 16V"},
+                    "",
+                    "\n",
+                    "capcode-cli: \"100n 50V 16V\" is not a value: \"16V\" is a second rated "
+                    "voltage\n",
+                    2},
+        BadPairCase{"NoCapacitance",
+                    {"104", "50V X7R"},
+                    "",
+                    "\n",
+                    "capcode-cli: \"50V X7R\" is not a value: it gives no capacitance, only a "
+                    "tolerance, a rated voltage or a dielectric\n",
+                    2},
+        // A 0 in a parts list is an empty or placeholder cell, no part.
+        BadPairCase{"ZeroIsNoValue",
+                    {"R47D", "0"},
+                    "",
+                    "\n",
+                    "capcode-cli: \"0\" is not a value: 0 stands for no capacitance (an empty "
+                    "or placeholder cell)\n",
+                    2},
         BadPairCase{"BadItemOutranksAMismatch",
                     {"S4", "4.7n", "S4", "x"},
                     "",
-                    "S4\t4.7n\tdiffers: S4 is 47 nF, the list says 4.7 nF\n\n",
+                    "S4\t4.7n\tdiffers in value: S4 is 47 nF, the list says 4.7 nF\n\n",
                     "capcode-cli: \"x\" is not a value: write a number with an optional unit p, n, "
                     "u (or \u00b5), m, with or without F, or F alone, for example 4.7n, 4.7 nF, "
                     "4n7, 4.7e3p or 4700 (picofarads)\n",
@@ -172,63 +264,88 @@ INSTANTIATE_TEST_SUITE_P(
         BadPairCase{"ByteOrderMarkAndCrLf",
                     {"-"},
                     "\xEF\xBB\xBFS4;47n\r\n\r\n104J;90n\r\n",
-                    kS4 + "\n104J\t90n\tdiffers: 104J is 95 nF to 105 nF, the list says 90 nF\n",
-                    "",
+                    kS4 + "\n104J\t90n\tdiffers in value: 104J is 100 nF, the list says 90 nF\n",
+                    Summary("2 pairs: 1 matches, 1 differs (line 3), 0 could not be read"),
                     cli::kExitMismatch},
         BadPairCase{"CarriageReturnsAlone",
                     {"-"},
                     "S4 47n\rs4 47n\rS3 4.7n\r",
                     kS4 + "\nS3\t4.7n\tmatches: 4.7 nF\n",
-                    At(2) + "\"s4\" is not a code: no lower-case s code; did you mean S4?\n",
+                    At(2) + "\"s4\" is not a code: no lower-case s code; did you mean S4?\n" +
+                        Summary("3 pairs: 2 match, 0 differ, 1 could not be read (line 2)"),
                     2},
+        // A heading gives an empty row and leaves the status alone.
         BadPairCase{"Heading",
                     {"-"},
                     "Marking\tValue\nS4\t47n\n",
                     "\n" + kS4,
-                    At(1) + "\"Marking\"" + test_support::kNotACode,
+                    Summary("1 pair: 1 matches, 0 differ, 0 could not be read"),
+                    0},
+        BadPairCase{"HeadingAndAMismatch",
+                    {"-"},
+                    "Marking;Value\n103;100n\n",
+                    "\n103\t100n\tdiffers in value: 103 is 10 nF, the list says 100 nF\n",
+                    Summary("1 pair: 0 match, 1 differs (line 2), 0 could not be read"),
+                    cli::kExitMismatch},
+        BadPairCase{"NoValue",
+                    {"-"},
+                    "S4\n",
+                    "\n",
+                    At(1) + "\"S4\" holds no value after the marking\n" +
+                        Summary("1 pair: 0 match, 0 differ, 1 could not be read (line 1)"),
                     2},
-        BadPairCase{
-            "NoValue", {"-"}, "S4\n", "\n", At(1) + "\"S4\" holds no value after the marking\n", 2},
         BadPairCase{"NoMarking",
                     {"-"},
                     "\t47n\n",
                     "\n",
-                    At(1) + "\"\\x0947n\" holds no marking before the value\n",
+                    At(1) + "\"\\x0947n\" holds no marking before the value\n" +
+                        Summary("1 pair: 0 match, 0 differ, 1 could not be read (line 1)"),
                     2},
+        // Without --columns, further fields are ignored.
         BadPairCase{"ThreeFields",
                     {"-"},
-                    "S4;47n;C3\n",
-                    "\n",
-                    At(1) + "\"S4;47n;C3\" holds more than a marking and its value\n",
-                    2},
+                    "S4;47n;C3\n104K,100n,C12\n",
+                    kS4 + "104K\t100n\tmatches: 100 nF \u00b110 %\n",
+                    Summary("2 pairs: 2 match, 0 differ, 0 could not be read"),
+                    0},
         BadPairCase{"CommaInTheValue",
                     {"-"},
                     "S3,4,7n\nS3,\"4,7n\"\n",
                     "\nS3\t4,7n\tmatches: 4.7 nF\n",
-                    At(1) + "\"S3,4,7n\": a comma separates the marking from the value, so a "
-                            "comma in the value would leave in doubt where the value ends; put "
-                            "the value in double quotes (\"4,7n\"), or separate the two with a "
-                            "tab or a semicolon\n",
+                    At(1) +
+                        "\"S3,4,7n\": a comma separates its fields, so a comma after the "
+                        "digits of the value leaves in doubt whether it is a decimal comma or "
+                        "the start of another field; put the value in double quotes "
+                        "(\"4,7n\"), separate the fields with a tab or a semicolon, or name "
+                        "the columns with --columns\n" +
+                        Summary("2 pairs: 1 matches, 0 differ, 1 could not be read (line 1)"),
                     2},
         BadPairCase{"OpenQuote",
                     {"-"},
                     "S4;\"47n\n",
                     "\n",
-                    At(1) + "\"S4;\\\"47n\" holds a double quote that is not closed\n",
+                    At(1) + "\"S4;\\\"47n\" holds a double quote that is not closed\n" +
+                        Summary("1 pair: 0 match, 0 differ, 1 could not be read (line 1)"),
                     2},
-        BadPairCase{"EmptyCells", {"-"}, ";;\n\t\n  \nS4 47n", "\n\n\n" + kS4, "", 0},
+        BadPairCase{"EmptyCells",
+                    {"-"},
+                    ";;\n\t\n  \nS4 47n",
+                    "\n\n\n" + kS4,
+                    Summary("1 pair: 1 matches, 0 differ, 0 could not be read"),
+                    0},
         BadPairCase{"LongLine",
                     {"-"},
                     "S4 " + std::string(300, '1') + "\nS4 47n\n",
                     "\n" + kS4,
                     At(1) + "\"S4 " + std::string(21, '1') +
-                        "...\" (303 bytes) is too long for a marking and its value\n",
+                        "...\" (303 bytes) is too long for a marking and its value\n" +
+                        Summary("2 pairs: 1 matches, 0 differ, 1 could not be read (line 1)"),
                     2},
         BadPairCase{"AmongArguments",
                     {"A1", "10p", "-", "S4", "47n"},
-                    "104K 95n\n",
-                    "A1\t10p\tmatches: 10 pF\n104K\t95n\tmatches: 90 nF to 110 nF\n" + kS4,
-                    "",
+                    "104K 100n\n",
+                    "A1\t10p\tmatches: 10 pF\n104K\t100n\tmatches: 100 nF \u00b110 %\n" + kS4,
+                    Summary("1 pair: 1 matches, 0 differ, 0 could not be read"),
                     0}),
     test_support::CaseName{});
 
@@ -250,7 +367,7 @@ TEST(CheckedPair, UsageErrors) {
 // members, the value as given, its picofarads and whether it matches; a bad
 // pair with its error; an empty line with its input_line alone.
 TEST(CheckedPair, JsonObjects) {
-  const CliRun run = RunCli({"--json", "--check", "-"}, "104K 95n\n\ns4;47n\nS4 4.7n\n");
+  const CliRun run = RunCli({"--json", "--check", "-"}, "104K 100n 50V\n\ns4;47n\nS4 4.7n\n");
   EXPECT_EQ(run.status, cli::kExitUsage);
   const std::vector<std::string> lines = test_support::Lines(run.out);
   ASSERT_EQ(lines.size(), 4u);
@@ -260,10 +377,15 @@ TEST(CheckedPair, JsonObjects) {
   EXPECT_EQ(first.at("marking"), "104");
   EXPECT_EQ(first.at("tolerance").at("lowest_picofarads"), 90000);
   EXPECT_EQ(first.at("tolerance").at("highest_picofarads"), 110000);
-  EXPECT_EQ(first.at("value"), "95n");
-  EXPECT_EQ(first.at("value_picofarads"), 95000);
+  EXPECT_EQ(first.at("value"), "100n 50V");
+  EXPECT_EQ(first.at("value_picofarads"), 100000);
+  EXPECT_EQ(first.at("value_volts"), 50);
   EXPECT_EQ(first.at("matches"), true);
-  EXPECT_EQ(first.at("verdict"), "matches: 90 nF to 110 nF");
+  EXPECT_EQ(first.at("checks"), nlohmann::json({{"value", "matches"},
+                                                {"tolerance", "not asked"},
+                                                {"voltage", "not marked"},
+                                                {"dielectric", "not asked"}}));
+  EXPECT_EQ(first.at("verdict"), "matches: 100 nF \u00b110 %; voltage not marked");
   EXPECT_EQ(nlohmann::json::parse(lines[1]), nlohmann::json({{"input", ""}, {"input_line", 2}}));
   EXPECT_EQ(nlohmann::json::parse(lines[2]),
             nlohmann::json({{"input", "s4"},
@@ -277,6 +399,109 @@ TEST(CheckedPair, JsonObjects) {
   EXPECT_EQ(last.at("picofarads"), 47000);
   EXPECT_EQ(last.at("value_picofarads"), 4700);
   EXPECT_EQ(last.at("matches"), false);
+  EXPECT_EQ(last.at("checks").at("value"), "differs");
+  // Under --measured, the range semantics have no checks.
+  const nlohmann::json measured =
+      nlohmann::json::parse(RunCli({"--json", "--check", "--measured", "104K", "95n"}).out);
+  EXPECT_EQ(measured.at("matches"), true);
+  EXPECT_FALSE(measured.contains("checks"));
+}
+
+}  // namespace
+}  // namespace capcode
+
+namespace capcode {
+namespace {
+
+using test_support::CliRun;
+using test_support::RunCli;
+
+// A parts list as a spreadsheet writes it in CSV: a heading, designators in
+// quotes with commas in them, CRLF line ends; its columns named.
+TEST(CheckedColumns, ByNameWithTheDesignatorsCarried) {
+  const std::string list =
+      "Designator,Qty,Marking,Value\r\n"
+      "\"C1, C5\",2,S4,47n\r\n"
+      "C2,1,104J,90n\r\n"
+      "C3,1,s4,47n\r\n"
+      "\r\n"
+      "\"C4 \"\"spare\"\"\",1,A1,10p\r\n";
+  const CliRun run = RunCli({"--check", "--columns", "Marking,Value,Designator", "-"}, list);
+  EXPECT_EQ(run.out,
+            "\n"
+            "C1, C5\tS4\t47n\tmatches: 47 nF\n"
+            "C2\t104J\t90n\tdiffers in value: 104J is 100 nF, the list says 90 nF\n"
+            "\n"
+            "\n"
+            "C4 \"spare\"\tA1\t10p\tmatches: 10 pF\n");
+  EXPECT_EQ(run.err,
+            "capcode-cli: standard input, line 4 (C3): \"s4\" is not a code: no lower-case s "
+            "code; did you mean S4?\n"
+            "capcode-cli: standard input: 4 pairs: 2 match, 1 differs (line 3), 1 could not be "
+            "read (line 4)\n");
+  EXPECT_EQ(run.status, cli::kExitUsage);
+
+  // The same by number, --columns=, and under --json.
+  const CliRun json = RunCli({"--json", "--check", "--columns=3,4,1", "-"}, list);
+  const std::vector<std::string> lines = test_support::Lines(json.out);
+  ASSERT_EQ(lines.size(), 6u);
+  EXPECT_EQ(nlohmann::json::parse(lines[0]),
+            nlohmann::json(
+                {{"input", "Designator,Qty,Marking,Value"}, {"input_line", 1}, {"heading", true}}));
+  EXPECT_EQ(nlohmann::json::parse(lines[1]).at("carried"), "C1, C5");
+  EXPECT_EQ(nlohmann::json::parse(lines[2]).at("matches"), false);
+}
+
+TEST(CheckedColumns, AHeadingWithoutTheNameChecksNothing) {
+  const CliRun run =
+      RunCli({"--check", "--columns", "Marking,Value", "-"}, "Marking;Val\nS4;47n\n\nS4;47n\n");
+  EXPECT_EQ(run.out, "\n\n\n\n");
+  EXPECT_EQ(run.err,
+            "capcode-cli: standard input, line 1: the heading \"Marking;Val\" names no column "
+            "\"Value\" (--columns); no line of the list is checked\n"
+            "capcode-cli: standard input: 3 pairs: 0 match, 0 differ, 3 could not be read "
+            "(lines 1, 2, 4)\n");
+  EXPECT_EQ(run.status, cli::kExitUsage);
+  EXPECT_EQ(RunCli({"--check", "--columns", "Marking,Value", "-"}, "S4;47n\n").err,
+            "capcode-cli: standard input, line 1: \"S4;47n\" is no heading, and --columns names "
+            "the column \"Marking\" that a heading would give; no line of the list is checked\n"
+            "capcode-cli: standard input: 1 pair: 0 match, 0 differ, 1 could not be read (line "
+            "1)\n");
+}
+
+// The summary names the first five lines that differ.
+TEST(CheckedColumns, SummaryNamesTheFirstLinesThatDiffer) {
+  std::string list;
+  for (int k = 0; k < 7; ++k) {
+    list += "S4 4.7n\n";
+  }
+  const CliRun run = RunCli({"--check", "-"}, list + "S4 47n\n");
+  EXPECT_EQ(run.status, cli::kExitMismatch);
+  EXPECT_EQ(run.err,
+            "capcode-cli: standard input: 8 pairs: 1 matches, 7 differ (lines 1, 2, 3, 4, 5, "
+            "...), 0 could not be read\n");
+  EXPECT_EQ(RunCli({"--check", "-"}, "").err,
+            "capcode-cli: standard input: 0 pairs: 0 match, 0 differ, 0 could not be read\n");
+}
+
+TEST(CheckedColumns, UsageErrors) {
+  const std::string kTry = "Try 'capcode-cli --help'.\n";
+  EXPECT_EQ(RunCli({"--columns", "2,3", "S4"}).err,
+            "capcode-cli: --columns goes with --check\n" + kTry);
+  EXPECT_EQ(
+      RunCli({"--check", "-", "--columns"}).err,
+      "capcode-cli: --columns: give the marking's column and the value's, as in 2,3\n" + kTry);
+  EXPECT_EQ(RunCli({"--check", "--columns=2", "-"}).err,
+            "capcode-cli: --columns: \"2\": give the marking's column, the value's and perhaps "
+            "one to carry onto each line, as in 2,3 or Marking,Value,Ref\n" +
+                kTry);
+  EXPECT_EQ(RunCli({"--check", "--columns=0,1", "-"}).err,
+            "capcode-cli: --columns: \"0,1\": a column is a number from 1 or the name its "
+            "heading gives it, as in 2,3 or Marking,Value,Ref\n" +
+                kTry);
+  EXPECT_EQ(RunCli({"--measured", "S4"}).err, "capcode-cli: --measured goes with --check\n" + kTry);
+  EXPECT_EQ(RunCli({"--check", "--json=1", "-"}).err,
+            "capcode-cli: --json takes no value\n" + kTry);
 }
 
 }  // namespace

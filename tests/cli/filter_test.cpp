@@ -43,6 +43,18 @@ std::string At(int line) {
   return "capcode-cli: standard input, line " + std::to_string(line) + ": ";
 }
 
+// Text in UTF-16 with its byte-order mark, in either byte order.
+std::string Utf16(std::u16string_view text, bool bigEndian) {
+  std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+  for (const char16_t unit : text) {
+    const char high = static_cast<char>(unit >> 8);
+    const char low = static_cast<char>(unit & 0xFF);
+    bytes.push_back(bigEndian ? high : low);
+    bytes.push_back(bigEndian ? low : high);
+  }
+  return bytes;
+}
+
 struct FilterCase {
   const char* name;
   bool values;
@@ -144,6 +156,16 @@ INSTANTIATE_TEST_SUITE_P(
                    At(3) + "\"7R7R\" is not a code: R, the decimal point, stands in it more than "
                            "once\n",
                    2},
+        // UTF-16, as Windows PowerShell 5 writes a file with >: read as text,
+        // a line each, in either byte order; a lone surrogate is U+FFFD.
+        FilterCase{"Utf16LittleEndian", false, Utf16(u"S4\r\n\r\nA1", false), kS4 + "\n" + kA1, "",
+                   0},
+        FilterCase{"Utf16BigEndian", true, Utf16(u"4n7\n\u00b5", true), kS3Listed + "\n",
+                   At(2) + "\"\u00b5\"" + kNotAValue, 2},
+        FilterCase{"Utf16LoneSurrogate", false, Utf16(u"S\xD800\nS4", false), "\n" + kS4,
+                   At(1) + "\"S\\uFFFD\"" + kNotACode, 2},
+        FilterCase{"Utf16OddByteAtTheEnd", false, Utf16(u"S4\n", false) + "S", kS4 + "\n",
+                   At(2) + "\"\\uFFFD\"" + kNotACode, 2},
         FilterCase{"ValuesWithAPowerOfTen", true, "4.7e3 p\n1e-9F 4.7E+3",
                    kS3Listed + "A3\t\u00c9rt\u00e9k: 1.00 nF \n" + kS3Listed, "", 0}),
     test_support::CaseName{});
@@ -153,6 +175,10 @@ TEST(Filter, StandsInPlaceAmongTheArguments) {
   const CliRun run = RunCli({"S4", "-", "KA2"}, input);
   EXPECT_EQ(run.out, kS4 + kZ9 + kA1 + kA2);
   EXPECT_EQ(run.status, 0);
+  // The argument's result is no result of the list's first line.
+  EXPECT_EQ(RunCli({"S4", "-"}, "\n104\n").out, kS4 + "\n\u00c9rt\u00e9k: 100.00 nF \n");
+  EXPECT_EQ(RunCli({"--check", "S4", "47n", "-"}, "\nA1 10p\n").out,
+            "S4\t47n\tmatches: 47 nF\n\nA1\t10p\tmatches: 10 pF\n");
 }
 
 // An endless word without whitespace: produced as it is read, 50 MB of it.
@@ -234,6 +260,18 @@ TEST(Filter, ReadFailureIsReportedAfterWhatWasRead) {
   EXPECT_EQ(run.err, "capcode-cli: standard input could not be read: " +
                          std::make_error_code(std::errc::io_error).message() + "\n");
   EXPECT_EQ(run.status, 1);
+  // Under --json standard output says so too, after the objects read.
+  for (const std::string_view mode : {"--value", "--check"}) {
+    FailingInput again;
+    const CliRun json = RunCli({"--json", mode, "-"}, again);
+    const std::string::size_type last = json.out.rfind('\n', json.out.size() - 2);
+    ASSERT_NE(last, std::string::npos) << mode;
+    EXPECT_EQ(json.out.substr(last + 1),
+              "{\"input\":\"-\",\"error\":\"standard input could not be read: " +
+                  std::make_error_code(std::errc::io_error).message() + "\"}\n")
+        << mode;
+    EXPECT_EQ(json.status, 1) << mode;
+  }
 }
 
 }  // namespace

@@ -159,11 +159,12 @@ INSTANTIATE_TEST_SUITE_P(
                     {"104KJ"},
                     "\"104KJ\" is not a code: J follows the tolerance letter, which ends a "
                     "marking"},
-        RefusedCase{"UnknownVoltage",
-                    {"2T474K"},
-                    "\"2T474K\" is not a code: 2T is no voltage code; a voltage code in front of "
-                    "a digit code is one of 0E 0G 0L 0J 1A 1C 1D 1E 1V 1G 1H 1J 1K 2A 2Q 2B 2C 2Z 2D "
-                    "2P 2E 2F 2V 2G 2W 2H 2J 3A, as in 2A474K"},
+        RefusedCase{
+            "UnknownVoltage",
+            {"2T474K"},
+            "\"2T474K\" is not a code: 2T is no voltage code; a voltage code in front of "
+            "a digit code is one of 0E 0G 0L 0J 1A 1C 1D 1E 1V 1G 1H 1J 1K 2A 2Q 2B 2C 2Z 2D "
+            "2P 2E 2F 2V 2G 2W 2H 2J 3A, as in 2A474K"},
         RefusedCase{"VoltageAlone",
                     {"2A"},
                     "\"2A\" is not a code: the voltage code 2A stands in front of a digit code, "

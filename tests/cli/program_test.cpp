@@ -263,29 +263,31 @@ TEST(PartsList, ChecksLineUpWithTheirPartsThroughPaste) {
       "t=$(mktemp) && cut -f2,3 \"$1\" | \"$0\" --check - 2>/dev/null >\"$t\"; s=$?; "
       "cut -f1 \"$1\" | paste - \"$t\"; rm -f \"$t\"; exit $s",
       {CAPCODE_CLI_TEST_DATA "/parts_check.tsv"});
-  EXPECT_EQ(run.status, 2);  // the heading and the typos; a mismatch alone would give 4
+  EXPECT_EQ(run.status, 2);  // the typos; a mismatch alone would give 4
   EXPECT_EQ(run.out,
             "\xEF\xBB\xBFRef\t\n"
             "C1\tS4\t47n\tmatches: 47 nF\n"
-            "C2\t104K\t95n\tmatches: 90 nF to 110 nF\n"
-            "C3\t104J\t90n\tdiffers: 104J is 95 nF to 105 nF, the list says 90 nF\n"
+            "C2\t104K\t95n\tdiffers in value: 104K is 100 nF, the list says 95 nF\n"
+            "C3\t104J\t90n\tdiffers in value: 104J is 100 nF, the list says 90 nF\n"
             "C4\t\n"
             "C5\t\n"
             "C6\t\n"
-            "C7\t4R7C\t4,7p\tmatches: 4.45 pF to 4.95 pF\n"
+            "C7\t4R7C\t4,7p\tmatches: 4.7 pF \u00b10.25 pF\n"
             "C8\tS3\t4.7 nF\tmatches: 4.7 nF\n"
-            "C9\t2A474K\t470n\tmatches: 423 nF to 517 nF\n"
+            "C9\t2A474K\t470n\tmatches: 470 nF \u00b110 %, 100 V\n"
             "C10\t104\t0.1u\tmatches: 100 nF\n"
             "C11\t\n"
-            "C12\tS9\t0.47p\tdiffers: S9 is 4.7 mF, the list says 0.47 pF; with --tenths it "
-            "matches\n"
+            "C12\tS9\t0.47p\tdiffers in value: S9 is 4.7 mF, the list says 0.47 pF; with "
+            "--tenths it matches\n"
             "\t\n");
 
   // Without the heading and the bad rows: a mismatch has a status of its own.
   const CliRun checked = Shell("sed -n '3p;4p' \"$1\" | cut -f2,3 | \"$0\" --check -",
                                {CAPCODE_CLI_TEST_DATA "/parts_check.tsv"});
   EXPECT_EQ(checked.status, 4);
-  EXPECT_EQ(checked.err, "");
+  EXPECT_EQ(checked.err,
+            "capcode-cli: standard input: 2 pairs: 0 match, 2 differ (lines 1, 2), 0 could not be "
+            "read\n");
 }
 
 // 200 MB in one word, and a million short words: the memory the program
@@ -314,9 +316,11 @@ TEST(CliProgram, MemoryStaysBoundedWhateverTheInput) {
   EXPECT_EQ(endlessLine.out, "\n");
   EXPECT_NE(endlessLine.err.find("...\" (200000000 bytes) is too long for a marking"),
             std::string::npos);
-  const CliRun pairs =
-      Shell("yes '104K;95n' | head -n 500000 | \"$0\" --check - | uniq -c | sed 's/^ *//'");
-  EXPECT_EQ(pairs.out, "500000 104K\t95n\tmatches: 90 nF to 110 nF\n");
+  const CliRun pairs = Shell(
+      "yes '104K;100n 10% 50V' | head -n 500000 | \"$0\" --check - 2>/dev/null | uniq -c | "
+      "sed 's/^ *//'");
+  EXPECT_EQ(pairs.out,
+            "500000 104K\t100n 10% 50V\tmatches: 100 nF \u00b110 %; voltage not marked\n");
   // The largest resident size of any process waited for, the program's
   // included.  Holding the word would take 200 MB.  Under AddressSanitizer
   // freed memory waits in a quarantine of up to 256 MB and every byte has
@@ -390,11 +394,12 @@ INSTANTIATE_TEST_SUITE_P(
         CompletionCase{"WholeCode", {"Z9"}, {"Z9"}}, CompletionCase{"NoCodeLetter", {"s"}, {}},
         CompletionCase{"LetterI", {"I"}, {}},
         CompletionCase{"AfterAnotherCode", {"S4", "A"}, Numbered("A")},
-        CompletionCase{"Options",
-                       {"--"},
-                       {"--all", "--value", "--check", "--digit-code", "--tenths", "--si",
-                        "--picofarads", "--json", "--family=ceramic", "--family=tantalum",
-                        "--family=film", "--family=electrolytic", "--help", "--version"}},
+        CompletionCase{
+            "Options",
+            {"--"},
+            {"--all", "--value", "--check", "--columns", "--measured", "--digit-code", "--tenths",
+             "--si", "--picofarads", "--json", "--family=ceramic", "--family=tantalum",
+             "--family=film", "--family=electrolytic", "--help", "--version"}},
         CompletionCase{"OptionStart", {"--v"}, {"--value", "--version"}},
         CompletionCase{"TenthsAddsTheZero",
                        {"--tenths", "S"},
@@ -417,7 +422,11 @@ INSTANTIATE_TEST_SUITE_P(
         CompletionCase{"CheckTheNextMarking", {"--check", "S4", "47n", "A"}, Numbered("A")},
         CompletionCase{"CheckAfterAList", {"--check", "-", "A"}, Numbered("A")},
         CompletionCase{
-            "CheckOptionsBetween", {"S4", "--check", "47n", "--json", "K"}, Numbered("K")}),
+            "CheckOptionsBetween", {"S4", "--check", "47n", "--json", "K"}, Numbered("K")},
+        CompletionCase{"NothingForTheColumns", {"--check", "--columns", "S"}, {}},
+        CompletionCase{"ColumnsAreNoOperand",
+                       {"--check", "--columns", "2,3", "S4", "47n", "A"},
+                       Numbered("A")}),
     test_support::CaseName{});
 
 TEST(Completion, EmptyWordOffersEveryCodeOfTheList) {
@@ -435,8 +444,9 @@ TEST(Documentation, NamesEveryOption) {
   const std::string help = test_support::RunProcess(CAPCODE_CLI_PATH, {"--help"}).out;
   const std::string manual = ReadFile(CAPCODE_BINARY_DIR "/man/capcode-cli.1");
   const std::string completion = ReadFile(CAPCODE_COMPLETION_SCRIPT);
-  for (const std::string option : {"all", "value", "check", "digit-code", "tenths", "si",
-                                   "picofarads", "json", "family", "help", "version"}) {
+  for (const std::string option :
+       {"all", "value", "check", "columns", "measured", "digit-code", "tenths", "si", "picofarads",
+        "json", "family", "help", "version"}) {
     EXPECT_NE(help.find("--" + option), std::string::npos) << option;
     std::string roff = "\\-\\-";  // every hyphen of an option is \- in the page
     for (const char c : option) {

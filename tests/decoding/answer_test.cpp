@@ -26,9 +26,15 @@ TEST(Answers, InTheLineForm) {
   EXPECT_EQ(answers.Decoded({"107K"}, Read("107K")),
             "\u00c9rt\u00e9k: 100,00 uF \t\u00b110 % (90 uF to 110 uF)\n");
   EXPECT_EQ(answers.Found({"4n7"}, Read("S3")), "S3\t\u00c9rt\u00e9k: 4,70 nF \n");
-  EXPECT_EQ(answers.Checked({"104K"}, "95n", Read("104K"), Picofarads(95000), true,
-                            "matches: 90 nF to 110 nF"),
+  EXPECT_EQ(answers.Checked({"104K"}, "95n", std::nullopt, Read("104K"), Picofarads(95000), true,
+                            "matches: 90 nF to 110 nF", ""),
             "104K\t95n\tmatches: 90 nF to 110 nF\n");
+  // A carried column comes first; a heading keeps its row.
+  EXPECT_EQ(answers.Checked({"104K", 2}, "100n", "C1, C5", Read("104K"), Picofarads(100000), true,
+                            "matches: 100 nF \u00b110 %", R"(,"checks":{})"),
+            "C1, C5\t104K\t100n\tmatches: 100 nF \u00b110 %\n");
+  EXPECT_EQ(answers.Heading({"Marking;Value", 1}), "\n");
+  EXPECT_EQ(answers.ReadFailed("standard input could not be read: x"), "");
   // An argument not understood keeps its row; a line of a list ends later.
   EXPECT_EQ(answers.Refused({"s4"}, std::nullopt, "no"), "\n");
   EXPECT_EQ(answers.Refused({"s4", 3}, std::nullopt, "no"), "");
@@ -65,12 +71,19 @@ TEST(Answers, AsJsonObjects) {
             R"({"marking":"A1","kind":"code","reading":"chart","picofarads":10,)"
             R"("result":"Érték: 10,00 pF "})"
             "\n");
-  EXPECT_EQ(json.Checked({"S4", 7}, "4,7n", Read("S4"), Picofarads(4700), false,
-                         "differs: S4 is 47 nF, the list says 4.7 nF"),
+  EXPECT_EQ(json.Checked({"S4", 7}, "4,7n", "C3", Read("S4"), Picofarads(4700), false,
+                         "differs: S4 is 47 nF, the list says 4.7 nF",
+                         R"(,"checks":{"value":"differs"})"),
             R"({"input":"S4","input_line":7,"marking":"S4","kind":"code","reading":"chart",)"
-            R"("picofarads":47000,"result":"Érték: 47,00 nF ","value":"4,7n",)"
-            R"("value_picofarads":4700,"matches":false,)"
+            R"("picofarads":47000,"result":"Érték: 47,00 nF ","value":"4,7n","carried":"C3",)"
+            R"("value_picofarads":4700,"matches":false,"checks":{"value":"differs"},)"
             R"("verdict":"differs: S4 is 47 nF, the list says 4.7 nF"})"
+            "\n");
+  EXPECT_EQ(json.Heading({"Marking;Value", 1}),
+            R"({"input":"Marking;Value","input_line":1,"heading":true})"
+            "\n");
+  EXPECT_EQ(json.ReadFailed("standard input could not be read: x"),
+            R"({"input":"-","error":"standard input could not be read: x"})"
             "\n");
   // What was given is kept, a byte of no character as U+FFFD.
   EXPECT_EQ(json.Refused({"s\"4\xFF", 3}, "47n", "\"s4\" is not a code"),

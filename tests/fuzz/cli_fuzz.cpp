@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "cli/cli.hpp"
+#include "cli/line_reader.hpp"
 #include "cli/word_reader.hpp"
 #include "decoding/code.hpp"
 #include "decoding/code_reading.hpp"
@@ -688,8 +689,13 @@ void CheckValue(const std::string& text) {
   }
   Require(value->Digits() == reading->digits);
   Require(value->IsZero() || value->Exponent() == reading->exponent);
-  const capcode::MarkingMatch match = capcode::FindMarking(*value);
   const CliRun run = RunCli({"--value", text});
+  if (value->IsZero()) {  // an empty or placeholder cell, no value
+    Require(run.status == 2 && run.out == "\n");
+    Require(run.err.find(" is not a value: 0 stands for no capacitance") != std::string::npos);
+    return;
+  }
+  const capcode::MarkingMatch match = capcode::FindMarking(*value);
   if (match.exact) {
     Require(run.status == 0);
     Require(run.out == match.exact->Text() + '\t' +
@@ -788,6 +794,58 @@ std::vector<std::vector<Word>> SplitLinesOfWords(std::string_view input) {
   return lines;
 }
 
+// What capcode-cli reads of standard input: UTF-16 after its byte-order
+// mark as UTF-8, a lone surrogate and a byte left over as U+FFFD; any other
+// input as it is.
+std::string AsRead(const std::string& raw) {
+  const bool little = raw.starts_with("\xFF\xFE");
+  if (!little && !raw.starts_with("\xFE\xFF")) {
+    return raw;
+  }
+  std::string text;
+  const auto put = [&](char32_t point) {
+    if (point < 0x80) {
+      text.push_back(static_cast<char>(point));
+    } else if (point < 0x800) {
+      text.push_back(static_cast<char>(0xC0 | (point >> 6)));
+      text.push_back(static_cast<char>(0x80 | (point & 0x3F)));
+    } else if (point < 0x10000) {
+      text.push_back(static_cast<char>(0xE0 | (point >> 12)));
+      text.push_back(static_cast<char>(0x80 | ((point >> 6) & 0x3F)));
+      text.push_back(static_cast<char>(0x80 | (point & 0x3F)));
+    } else {
+      text.push_back(static_cast<char>(0xF0 | (point >> 18)));
+      text.push_back(static_cast<char>(0x80 | ((point >> 12) & 0x3F)));
+      text.push_back(static_cast<char>(0x80 | ((point >> 6) & 0x3F)));
+      text.push_back(static_cast<char>(0x80 | (point & 0x3F)));
+    }
+  };
+  std::optional<char32_t> high;
+  std::size_t i = 2;
+  for (; i + 1 < raw.size(); i += 2) {
+    const char32_t a = static_cast<unsigned char>(raw[i]);
+    const char32_t b = static_cast<unsigned char>(raw[i + 1]);
+    const char32_t unit = little ? (a | (b << 8)) : ((a << 8) | b);
+    const bool isLow = unit >= 0xDC00 && unit <= 0xDFFF;
+    if (high) {
+      put(isLow ? 0x10000 + ((*high - 0xD800) << 10) + (unit - 0xDC00) : 0xFFFD);
+      high.reset();
+      if (isLow) {
+        continue;
+      }
+    }
+    if (unit >= 0xD800 && unit <= 0xDBFF) {
+      high = unit;
+    } else {
+      put(isLow ? 0xFFFD : unit);
+    }
+  }
+  if (high || i < raw.size()) {
+    put(0xFFFD);
+  }
+  return text;
+}
+
 std::string LinePrefix(int line) {
   return "capcode-cli: standard input, line " + std::to_string(line) + ": ";
 }
@@ -812,8 +870,9 @@ std::optional<std::string> ExpectedLine(const std::string& word) {
   return line;
 }
 
-void CheckCodeList(const std::string& input) {
-  const CliRun run = RunCli({"-"}, input);
+void CheckCodeList(const std::string& raw) {
+  const std::string input = AsRead(raw);
+  const CliRun run = RunCli({"-"}, raw);
   // A line per part read, and one empty line for a line of input without
   // one: a part of a code or digit code alone gets exactly its line, another
   // a line sound for its words or, refused, a message.
@@ -874,7 +933,7 @@ void CheckCodeList(const std::string& input) {
   Require(run.status == (bad ? 2 : 0));
 
   // The same in pieces of 1 to 8 bytes.
-  ChunkedInput pieces(input, 1 + (input.empty() ? 0 : static_cast<unsigned char>(input[0]) % 8));
+  ChunkedInput pieces(raw, 1 + (raw.empty() ? 0 : static_cast<unsigned char>(raw[0]) % 8));
   const CliRun piecewise = RunCli({"-"}, pieces);
   Require(piecewise.out == run.out && piecewise.err == run.err && piecewise.status == run.status);
 }
@@ -895,8 +954,9 @@ bool IsUnitWord(const std::string& word) {
   return word.size() <= 3 && std::regex_match(word, unit);
 }
 
-void CheckValueList(const std::string& input) {
-  const CliRun run = RunCli({"--value", "-"}, input);
+void CheckValueList(const std::string& raw) {
+  const std::string input = AsRead(raw);
+  const CliRun run = RunCli({"--value", "-"}, raw);
   CheckOutput(run);
   // A unit word right after a bare number on its line joins it; every item
   // whose marking is found gives a line, and a line of input without one an
@@ -927,14 +987,14 @@ void CheckValueList(const std::string& input) {
   for (const std::string& line : err) {
     Require(line.rfind("capcode-cli: standard input, line ", 0) == 0);
   }
-  ChunkedInput pieces(input, 1 + input.size() % 5);
+  ChunkedInput pieces(raw, 1 + raw.size() % 5);
   const CliRun piecewise = RunCli({"--value", "-"}, pieces);
   Require(piecewise.out == run.out && piecewise.err == run.err && piecewise.status == run.status);
 }
 
 // --- an independent reading of a list to check: its lines as above, each
-// split at the first blank, tab, semicolon or comma after the marking, for
-// lines without double quotes, whose splitting is plainest.
+// split as the list's rules say, for lines without double quotes, whose
+// splitting is plainest.
 
 std::vector<std::string> SplitRawLines(std::string_view input) {
   if (input.starts_with("\xEF\xBB\xBF")) {
@@ -969,49 +1029,122 @@ std::string Trimmed(std::string text) {
   return text;
 }
 
-// The marking and the value of an unquoted line, or nothing when it is no
-// pair (or holds nothing).
-std::optional<std::pair<std::string, std::string>> PlainPair(const std::string& line) {
-  const std::string text = Trimmed(line);
-  const std::size_t end = std::min(text.find_first_of(" \t;,"), text.size());
-  if (end == 0 || end == text.size()) {
-    return std::nullopt;
+// An unquoted line's fields: after the blanks and separators at its end are
+// cut, split at tabs if it has one, else at semicolons, else at commas when
+// it has two or one right after the first word, else at blanks, where the
+// value is the rest of the line after the first word.
+struct PlainLine {
+  std::vector<std::string> fields;
+  char separator = ' ';
+  std::string rest;
+};
+
+PlainLine SplitPlain(const std::string& line) {
+  std::string content = line;
+  while (!content.empty() && std::string_view(" \t;,").find(content.back()) != std::string::npos) {
+    content.pop_back();
   }
-  std::string rest = Trimmed(text.substr(end));
-  std::string value;
-  const char separator = rest.empty() ? ' ' : rest[0];
-  if (separator == '\t' || separator == ';' || separator == ',') {
-    rest = rest.substr(1);
-    const std::size_t next = rest.find(separator);
-    value = Trimmed(rest.substr(0, next));
-    if (next != std::string::npos &&
-        rest.find_first_not_of(std::string(" ") + separator, next) != std::string::npos) {
-      return std::nullopt;  // another field
+  PlainLine plain;
+  const auto commas = std::count(content.begin(), content.end(), ',');
+  if (content.find('\t') != std::string::npos) {
+    plain.separator = '\t';
+  } else if (content.find(';') != std::string::npos) {
+    plain.separator = ';';
+  } else if (commas >= 2) {
+    plain.separator = ',';
+  } else if (commas == 1) {
+    const std::string text = Trimmed(content);
+    const std::size_t end = std::min(text.find_first_of(" ,"), text.size());
+    plain.separator = Trimmed(text.substr(end)).starts_with(',') ? ',' : ' ';
+  }
+  if (plain.separator != ' ') {
+    std::size_t start = 0;
+    for (;;) {
+      const std::size_t next = content.find(plain.separator, start);
+      plain.fields.push_back(Trimmed(content.substr(start, next - start)));
+      if (next == std::string::npos) {
+        break;
+      }
+      start = next + 1;
     }
-  } else {
-    value = rest;
+    return plain;
   }
-  if (value.empty()) {
-    return std::nullopt;
+  std::istringstream words(content);
+  for (std::string word; std::getline(words, word, ' ');) {
+    if (!word.empty()) {
+      plain.fields.push_back(word);
+    }
   }
-  return std::pair{text.substr(0, end), value};
+  if (!plain.fields.empty()) {
+    const std::string text = Trimmed(content);
+    plain.rest = Trimmed(text.substr(plain.fields[0].size()));
+  }
+  return plain;
 }
 
-void CheckPairList(const std::string& input) {
-  const CliRun run = RunCli({"--check", "-"}, input);
+// The marking and the value of an unquoted line, or nothing when it is no
+// pair.
+std::optional<std::pair<std::string, std::string>> PlainPair(const PlainLine& plain) {
+  if (plain.fields.empty()) {
+    return std::nullopt;
+  }
+  const std::string value =
+      plain.separator == ' ' ? plain.rest : (plain.fields.size() > 1 ? plain.fields[1] : "");
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  if (plain.separator == ',' && plain.fields.size() >= 3 && !value.empty() && digit(value.back()) &&
+      !plain.fields[2].empty() && digit(plain.fields[2][0])) {
+    return std::nullopt;  // the comma may be a decimal comma
+  }
+  if (plain.fields[0].empty() || value.empty()) {
+    return std::nullopt;
+  }
+  return std::pair{plain.fields[0], value};
+}
+
+// A column's name: a letter (or a byte of a character beyond ASCII) and no
+// digit.
+bool IsColumnName(const std::string& field) {
+  const auto letter = [](char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+           static_cast<unsigned char>(c) >= 0x80;
+  };
+  return std::any_of(field.begin(), field.end(), letter) &&
+         std::none_of(field.begin(), field.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+void CheckPairList(const std::string& raw) {
+  const std::string input = AsRead(raw);
+  const CliRun run = RunCli({"--check", "-"}, raw);
+  const CliRun measured = RunCli({"--check", "--measured", "-"}, raw);
   Require(run.status >= 0 && run.status <= 4 && run.status != 3);
   const std::vector<std::string> lines = SplitRawLines(input);
   const std::vector<std::string> rows = SplitLines(run.out);
+  const std::vector<std::string> measuredRows = SplitLines(measured.out);
   Require(rows.size() == lines.size());  // a line of output for every line
+  Require(measuredRows.size() == lines.size());
   bool bad = false;
+  bool unsure = false;  // an empty row of a quoted line: a heading, empty cells or bad
   bool differs = false;
+  bool started = false;
   for (std::size_t i = 0; i < lines.size(); ++i) {
+    const bool quoted = lines[i].find('"') != std::string::npos;
     const bool blank = lines[i].find_first_not_of(" \t;,") == std::string::npos;
+    const PlainLine plain = SplitPlain(lines[i]);
+    const bool heading =
+        !started && !blank && !quoted && lines[i].size() <= capcode::cli::kMaxLineBytes &&
+        IsColumnName(plain.fields[0]) &&
+        (plain.fields.size() < 2 || plain.fields[1].empty() || IsColumnName(plain.fields[1]));
+    started = started || !blank;
     if (rows[i].empty()) {
-      bad = bad || !blank;
+      Require(measuredRows[i].empty() || quoted);
+      if (quoted) {
+        unsure = true;
+      } else {
+        bad = bad || (!blank && !heading);
+      }
       continue;
     }
-    Require(!blank);
+    Require(!blank && !heading && lines[i].size() <= capcode::cli::kMaxLineBytes);
     // The marking, the value, the verdict, and what they say of each other.
     const std::size_t first = rows[i].find('\t');
     const std::size_t second = rows[i].find('\t', first + 1);
@@ -1020,22 +1153,36 @@ void CheckPairList(const std::string& input) {
     const std::string value = rows[i].substr(first + 1, second - first - 1);
     const std::string verdict = rows[i].substr(second + 1);
     const capcode::MarkingReading read = capcode::ReadMarking(marking, capcode::CodeReading::Chart);
-    const std::optional<capcode::Picofarads> expected = capcode::ParseValue(value);
-    Require(read.marking.has_value() && expected.has_value());
-    const bool matches = capcode::MayHave(*read.marking, *expected);
-    Require(verdict.starts_with(matches ? "matches: " : "differs: "));
-    differs = differs || !matches;
-    if (lines[i].find('"') == std::string::npos) {
-      const std::optional<std::pair<std::string, std::string>> pair = PlainPair(lines[i]);
+    Require(read.marking.has_value());
+    Require(verdict.starts_with("matches: ") || verdict.starts_with("differs in "));
+    differs = differs || verdict.starts_with("differs");
+    // A value alone: nominal against nominal, and under --measured within
+    // the tolerance range.
+    if (const std::optional<capcode::Picofarads> nominal = capcode::ParseValue(value)) {
+      const bool same = capcode::MarkingValue(*read.marking) == *nominal;
+      Require(verdict.starts_with(same ? "matches: " : "differs in value"));
+      const std::string& row = measuredRows[i];
+      Require(row.rfind(marking + '\t' + value + '\t', 0) == 0);
+      const std::string measuredVerdict = row.substr(marking.size() + value.size() + 2);
+      Require(measuredVerdict.starts_with(capcode::MayHave(*read.marking, *nominal) ? "matches: "
+                                                                                    : "differs: "));
+    }
+    if (!quoted) {
+      const std::optional<std::pair<std::string, std::string>> pair = PlainPair(plain);
       Require(pair && pair->first == marking && pair->second == value);
     }
   }
-  Require(run.status == (bad ? 2 : differs ? 4 : 0) || run.status == 1);
-  Require(bad == !run.err.empty());
-  for (const std::string& message : SplitLines(run.err)) {
-    Require(message.rfind("capcode-cli: standard input, line ", 0) == 0);
+  const std::vector<std::string> reported = SplitLines(run.err);
+  Require(!reported.empty() &&
+          reported.back().rfind("capcode-cli: standard input: ", 0) == 0);  // the summary
+  for (std::size_t k = 0; k + 1 < reported.size(); ++k) {
+    Require(reported[k].rfind("capcode-cli: standard input, line ", 0) == 0);
   }
-  ChunkedInput pieces(input, 1 + input.size() % 7);
+  if (!unsure) {
+    Require(run.status == (bad ? 2 : differs ? 4 : 0));
+    Require(bad == (reported.size() > 1));
+  }
+  ChunkedInput pieces(raw, 1 + raw.size() % 7);
   const CliRun piecewise = RunCli({"--check", "-"}, pieces);
   Require(piecewise.out == run.out && piecewise.err == run.err && piecewise.status == run.status);
 }

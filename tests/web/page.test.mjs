@@ -326,7 +326,7 @@ describe('a value to its markings', () => {
 });
 
 describe('the parts list', () => {
-  const list = 'S4 47n\n104K;95n\n104J\t90n\n\ns4 47n\nS9,0.47p\n';
+  const list = 'S4 47n\n104K;100n 10% 50V\n104J\t90n\n\ns4 47n\nS9,0.47p\n';
 
   test('is checked line by line, with the summary', async () => {
     const page = await open();
@@ -337,11 +337,11 @@ describe('the parts list', () => {
         ...[...tr.cells].filter((td) => !td.hidden).map((td) => td.textContent)]));
     assert.deepEqual(rows, [
       ['match', '1', 'S4', '47n', 'matches: 47 nF'],
-      ['match', '2', '104K', '95n', 'matches: 90 nF to 110 nF'],
-      ['differ', '3', '104J', '90n', 'differs: 104J is 95 nF to 105 nF, the list says 90 nF'],
+      ['match', '2', '104K', '100n 10% 50V', 'matches: 100 nF \u00b110 %; voltage not marked'],
+      ['differ', '3', '104J', '90n', 'differs in value: 104J is 100 nF, the list says 90 nF'],
       ['unread', '5', 's4', '47n', '"s4" is not a code: no lower-case s code; did you mean S4?'],
       ['differ', '6', 'S9', '0.47p',
-        'differs: S9 is 4.7 mF, the list says 0.47 pF; with --tenths it matches'],
+        'differs in value: S9 is 4.7 mF, the list says 0.47 pF; with --tenths it matches'],
     ]);
     assert.notEqual(await text(page, '#check-summary'), '');
     // The core's summary where it gives one, else the page's count.
@@ -357,7 +357,7 @@ describe('the parts list', () => {
     assert.equal(lines[0], 'line,marking,value,matches,verdict');
     assert.equal(lines[1], '1,S4,47n,true,matches: 47 nF');
     assert.equal(lines[3], '3,104J,90n,false,' +
-      '"differs: 104J is 95 nF to 105 nF, the list says 90 nF"');
+      '"differs in value: 104J is 100 nF, the list says 90 nF"');
     assert.equal(await page.$eval('#check-csv', (link) => link.download), 'capcode-check.csv');
   });
 
