@@ -286,9 +286,14 @@ PairLine PairReader::Read(std::string_view line) {
     } else {
       pair.value = fields_.Field(1);
     }
-    if (fields_.Separator() == FieldSeparator::Comma && fields_.Count() >= 3 &&
-        !fields_.Quoted(1) && !fields_.Quoted(2) && !pair.value.empty() &&
-        IsDigit(pair.value.back()) && !fields_.Field(2).empty() && IsDigit(fields_.Field(2)[0])) {
+    // A line that quotes any field would have quoted a value with a comma.
+    bool quotes = false;
+    for (std::size_t k = 0; k < fields_.Count(); ++k) {
+      quotes = quotes || fields_.Quoted(k);
+    }
+    if (fields_.Separator() == FieldSeparator::Comma && fields_.Count() >= 3 && !quotes &&
+        !pair.value.empty() && IsDigit(pair.value.back()) && !fields_.Field(2).empty() &&
+        IsDigit(fields_.Field(2)[0])) {
       return {PairLine::Kind::Fault, {}, {}, {}, PairFault::CommaInValue};
     }
   }

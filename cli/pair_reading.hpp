@@ -100,8 +100,9 @@ class FieldReader {
 // marking is the first field and the value the second, and further fields
 // are ignored; in a line separated by blanks, the value is the rest of the
 // line ("S4 4,7 nF", "S4 100 nF 10% 50V").  In a comma-separated line
-// whose second field ends in a digit and whose third starts with one
-// ("S3,4,7n"), the comma may be a decimal comma: that line is refused.  With
+// that quotes no field, whose second field ends in a digit and whose third
+// starts with one ("S3,4,7n"), the comma may be a decimal comma: that line
+// is refused.  With
 // columns, each is taken from its column, and a line separated by blanks
 // has a field per word.  The first line with anything in it is a heading
 // when the fields in the marking's and the value's place hold letters and

@@ -103,6 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"CarriedColumnMissing", "S4;47n", "1,2,5", kPair, "S4", "47n", kNone, ""},
         SplitCase{"ValueColumnMissing", "C1;S4", "2,3", kFault, "", "", PairFault::NoValue},
         SplitCase{"CommaNoDoubtWithColumns", "S3,4,7n", "1,2", kPair, "S3", "4", kNone},
+        SplitCase{"CommaNoDoubtWhereFieldsAreQuoted", "\"C1, C5\",104,100n", nullptr, kPair,
+                  "C1, C5", "104", kNone},
         // What is no pair.
         SplitCase{"NoValue", "S4", nullptr, kFault, "", "", PairFault::NoValue},
         SplitCase{"BlanksAfterTheMarking", "S4   ", nullptr, kFault, "", "", PairFault::NoValue},
