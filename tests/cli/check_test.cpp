@@ -30,19 +30,20 @@ struct PairCase {
   int status;
 };
 
-// By default the value is the parts list's nominal value, perhaps with a
-// tolerance, a rated voltage and a dielectric: the line says what differs.
-class NominalPair : public ::testing::TestWithParam<PairCase> {};
-
-TEST_P(NominalPair, SaysWhatDiffers) {
-  const PairCase& c = GetParam();
-  std::vector<std::string_view> arguments = {"--check"};
+// A case's pairs checked after the options given.
+void ExpectChecked(std::vector<std::string_view> arguments, const PairCase& c) {
   arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
   const CliRun run = RunCli(arguments);
   EXPECT_EQ(run.out, c.out);
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(run.status, c.status);
 }
+
+// By default the value is the parts list's nominal value, perhaps with a
+// tolerance, a rated voltage and a dielectric: the line says what differs.
+class NominalPair : public ::testing::TestWithParam<PairCase> {};
+
+TEST_P(NominalPair, SaysWhatDiffers) { ExpectChecked({"--check"}, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Pairs, NominalPair,
@@ -85,13 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
 class MeasuredPair : public ::testing::TestWithParam<PairCase> {};
 
 TEST_P(MeasuredPair, SaysWhetherThePartMayHaveTheValue) {
-  const PairCase& c = GetParam();
-  std::vector<std::string_view> arguments = {"--check", "--measured"};
-  arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
-  const CliRun run = RunCli(arguments);
-  EXPECT_EQ(run.out, c.out);
-  EXPECT_EQ(run.err, "");
-  EXPECT_EQ(run.status, c.status);
+  ExpectChecked({"--check", "--measured"}, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
