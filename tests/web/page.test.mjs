@@ -348,6 +348,52 @@ describe('the parts list', () => {
     assert.match(await text(page, '#check-summary'), /^(5 pairs: 2 match|2 of 5 pairs match)/);
   });
 
+  test('a spreadsheet\'s list, its columns named, its designators carried', async () => {
+    const page = await open();
+    await paste(page, '#check-input', 'Designator,Qty,Marking,Value\r\n' +
+      '"C1, C5",2,104K,"100 nF 10% 50V"\r\nC3,1,104M,"100nF, 10%, 16V"\r\nC7,1,s4,47n\r\n');
+    await page.type('#check-columns', 'Marking,Value,Designator');
+    await page.click('#check-form button[type="submit"]');
+    const rows = await page.$$eval('#check-table tbody tr', (trs) =>
+      trs.map((tr) => [tr.className,
+        ...[...tr.cells].filter((td) => !td.hidden).map((td) => td.textContent)]));
+    assert.deepEqual(rows, [
+      ['match', '2', 'C1, C5', '104K', '100 nF 10% 50V',
+        'matches: 100 nF ±10 %; voltage not marked'],
+      ['differ', '3', 'C3', '104M', '100nF, 10%, 16V',
+        'differs in tolerance: 104M is ±20 %, the list says ±10 %; voltage not marked'],
+      // capcode-cli's object for a line not read carries no designator.
+      ['unread', '4', '', 's4', '47n',
+        '"s4" is not a code: no lower-case s code; did you mean S4?'],
+    ]);
+    assert.match(await text(page, '#check-summary'),
+      /^3 pairs: 1 matches, 1 differs \(line 3\), 1 could not be read \(line 4\)/);
+    const csv = await page.$eval('#check-csv', async (link) => (await fetch(link.href)).text());
+    assert.equal(csv.split('\r\n')[0], 'line,carried,marking,value,matches,verdict');
+    assert.equal(csv.split('\r\n')[1],
+      '2,"C1, C5",104K,100 nF 10% 50V,true,matches: 100 nF ±10 %; voltage not marked');
+  });
+
+  test('measured values are matched within the tolerance', async () => {
+    const page = await open();
+    await paste(page, '#check-input', '104K 95n\n104J 90n\n');
+    await page.click('#check-measured');
+    await page.click('#check-form button[type="submit"]');
+    const verdicts = await page.$$eval('#check-table tbody .verdict', (cells) =>
+      cells.map((cell) => cell.textContent));
+    assert.deepEqual(verdicts, ['matches: 90 nF to 110 nF',
+      'differs: 104J is 95 nF to 105 nF, the list says 90 nF']);
+  });
+
+  test('a refused option is said under the box', async () => {
+    const page = await open();
+    await paste(page, '#check-input', 'S4 47n\n');
+    await page.type('#check-columns', '0');
+    await page.click('#check-form button[type="submit"]');
+    assert.match(await text(page, '#check-message'), /^--columns: "0": /);
+    assert.equal(await page.$$eval('#check-table tbody tr', (rows) => rows.length), 0);
+  });
+
   test('downloads as CSV', async () => {
     const page = await open();
     await paste(page, '#check-input', 'S4 47n\n"C1, C5",104\n104J\t90n\n');
