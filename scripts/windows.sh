@@ -89,9 +89,18 @@ windows_startup_bench() {
       "(./scripts/test.sh does, or -DCAPCODE_BENCHMARKS=ON in $CAPCODE_BUILD)" >&2
     return 1
   fi
+  program_sizes
   with_wine_server on_the_display "$bench" --wine "$CAPCODE_WINDOWS_BUILD/wine-run" \
     --program "$CAPCODE_WINDOWS_BUILD/window/capcode.exe" \
     --floor "$CAPCODE_WINDOWS_BUILD/bench/capcode_bare_window.exe" "$@"
+}
+
+# The programs' sizes in bytes, as built and as packed (stripped).
+program_sizes() {
+  local build="$CAPCODE_WINDOWS_BUILD"
+  stat -c '%s bytes: %n' "$build/window/capcode.exe" "$build/cli/capcode-cli.exe" \
+    "$build/bench/capcode_bare_window.exe" "$build"/packaging/windows/capcode-*-windows-*/*.exe |
+    sed "s|$build/||"
 }
 
 # on_the_display COMMAND [ARGUMENT...]: the command, told the display that
