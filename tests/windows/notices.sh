@@ -4,11 +4,21 @@
 #   notices.sh quoted NOTICES
 #     every paragraph below a part's heading is quoted word for word from a
 #     file its "Quoted from:" lines name (of those installed);
-#   notices.sh covered NOTICES BUILD_DIR LINK_MAP...
+#   notices.sh covered NOTICES COMPONENTS BUILD_DIR LINK_MAP...
 #     everything the linker read for the programs (their link maps) is of
 #     this build or of a Debian package whose copyright file the notices
-#     quote.
+#     quote; and every archive member and object file from outside the
+#     build that the linker took in is of a component that COMPONENTS
+#     (packaging/windows/notice_components.txt) knows, whose part the
+#     notices have.  Prints the components and what each program took in
+#     of them;
+#   notices.sh planted MEMBER NOTICES COMPONENTS BUILD_DIR LINK_MAP...
+#     the same with MEMBER (archive.a(member.o)) planted among what the
+#     first link map took in: for the tests that the check fails.
 set -euo pipefail
+
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
 
 fail() {
   echo "FAILED: $*" >&2
@@ -63,9 +73,52 @@ check_quoted() {
   echo "all $count quoted paragraphs are word for word in their sources"
 }
 
+# What the linker took in from outside the build, one line each: the
+# program, a tab, and the archive member as archive.a(member.o) or the
+# object file by its name.  The members are the lines of the map's first
+# section that start a line; the object files are its LOAD lines.
+linked_files() {
+  local map="$1" program
+  program="$(basename "$map" .map).exe"
+  {
+    awk '/^Discarded input sections/ { exit } /^\// && /\)$/ { print }' "$map"
+    sed -n 's|^LOAD \(/.*\.o\)$|\1|p' "$map"
+  } | sed 's|^.*/||' | sort -u | sed "s|^|$program\t|"
+}
+
+# The component a linked file is part of, from the table, or nothing.
+component_of() {
+  local file="$1" pattern part
+  while IFS=$'\t' read -r pattern part; do
+    # shellcheck disable=SC2053  # the pattern is a pattern
+    if [[ "$file" == $pattern ]]; then
+      echo "$part"
+      return
+    fi
+  done < <(sed -e '/^#/d' -e '/^$/d' "$components")
+}
+
+check_components() {
+  local notices="$1" program file part headings
+  shift
+  headings="$(sed -n 's/^[0-9]\{1,\}\. //p' "$notices")"
+  while IFS=$'\t' read -r program file; do
+    part="$(component_of "$file")"
+    [ -n "$part" ] ||
+      fail "$file, linked into $program, is of no component $components knows; add it there, and its notice"
+    grep -q "^$part" <<<"$headings" ||
+      fail "$file, linked into $program, is $part, which the notices have no part on"
+    printf '%s\t%s\t%s\n' "$part" "$program" "$file"
+  done < <(for map in "$@"; do linked_files "$map"; done) >"$work/linked"
+  echo "linked in from outside the build, by component:"
+  awk -F'\t' '{ count[$1 "\t" $2]++ } END { for (key in count) print key "\t" count[key] }' \
+    "$work/linked" | sort | awk -F'\t' '{ printf "  %s: %s, %d files\n", $1, $2, $3 }'
+}
+
 check_covered() {
-  local notices="$1" build="$2"
-  shift 2
+  local notices="$1" build="$3"
+  components="$2"
+  shift 3
   local quoted map input path package count=0
   quoted="$(sed -n -e 's/^Quoted from: *//p' -e 's/^ \+\(\/.*\)$/\1/p' "$notices")"
   for map in "$@"; do
@@ -86,6 +139,7 @@ check_covered() {
   done
   [ "$count" -gt 0 ] || fail "no library in the link maps"
   echo "all $count files of other packages the programs were linked from are covered"
+  check_components "$notices" "$@"
 }
 
 case "${1:-}" in
@@ -94,8 +148,17 @@ case "${1:-}" in
     shift
     check_covered "$@"
     ;;
+  planted)
+    member="$2"
+    shift 2
+    planted="$work/$(basename "$4")"
+    awk -v member="/usr/lib/gcc/x86_64-w64-mingw32/12-posix/$member" \
+      '{ print } NR == 1 { print member; print "                              main.cpp.obj (planted)" }' \
+      "$4" >"$planted"
+    check_covered "$1" "$2" "$3" "$planted" "${@:5}"
+    ;;
   *)
-    echo "usage: $0 quoted NOTICES | covered NOTICES BUILD_DIR LINK_MAP..." >&2
+    echo "usage: $0 quoted NOTICES | covered NOTICES COMPONENTS BUILD_DIR LINK_MAP..." >&2
     exit 2
     ;;
 esac
