@@ -43,10 +43,17 @@ if [ "${1:-}" = --x86 ]; then
 fi
 
 # windows_build [CMAKE OPTION...]
+# The signing settings come from the environment every time (empty when
+# unset, so that a build signed once is not signed again by surprise).
 windows_build() {
+  local setting signing=()
+  for setting in CERTIFICATE KEY PASSWORD_FILE TIMESTAMP_URL CA; do
+    local variable="CAPCODE_SIGN_$setting"
+    signing+=("-D$variable=${!variable:-}")
+  done
   capcode_build "$CAPCODE_WINDOWS_BUILD" \
     -DCMAKE_TOOLCHAIN_FILE="$CAPCODE_ROOT/cmake/$toolchain" \
-    -DCMAKE_BUILD_TYPE=Release -DCAPCODE_WINDOW=ON "${build_options[@]}" "$@"
+    -DCMAKE_BUILD_TYPE=Release -DCAPCODE_WINDOW=ON "${build_options[@]}" "${signing[@]}" "$@"
 }
 
 # The 64-bit packages, for the 32-bit build's test that installs both: built

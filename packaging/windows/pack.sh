@@ -20,6 +20,20 @@
 #                                               their folder on PATH)
 #   pack.sh sums SUMS FILE...                   SHA256SUMS of the files,
 #                                               named as in their folder
+#   pack.sh sign OPTION... FILE...              Authenticode signatures on
+#                                               the .exe and .msi files,
+#                                               each verified after; the
+#                                               options:
+#       --certificate FILE    the code-signing certificate with the chain up
+#                             to its root (PEM or DER)
+#       --key FILE            its private key
+#       --password-file FILE  the key's password, when it has one
+#       --timestamp URL       an RFC 3161 time-stamping server (every file
+#                             gets its counter-signature); none by default
+#       --ca FILE             the certificates the signature is verified
+#                             against (by default the system's,
+#                             /etc/ssl/certs/ca-certificates.crt)
+#       --epoch-file FILE     the release time, the signing time written
 #
 # EPOCH_FILE holds the release time in seconds since 1970 (written by
 # cmake/source_date_epoch.cmake).
@@ -146,6 +160,53 @@ pack_msi() {
   set_package_code "$msi" "$epoch" "$(package_code "$msi")"
 }
 
+# The signatures' signing time is the release time, so that the same key
+# gives the same signed bytes (without a time-stamping server, whose time
+# is its own).
+sign() {
+  local certificate="" key="" password_file="" timestamp="" ca="" epoch="" file
+  local ca_default=/etc/ssl/certs/ca-certificates.crt
+  while [ $# -gt 0 ]; do
+    case "$1" in
+      --certificate) certificate="$2" ;;
+      --key) key="$2" ;;
+      --password-file) password_file="$2" ;;
+      --timestamp) timestamp="$2" ;;
+      --ca) ca="$2" ;;
+      --epoch-file) epoch="$(epoch_of "$2")" ;;
+      *) break ;;
+    esac
+    shift 2
+  done
+  if [ -z "$certificate" ] || [ -z "$key" ] || [ -z "$epoch" ]; then
+    echo "pack.sh sign: --certificate, --key and --epoch-file are needed" >&2
+    exit 2
+  fi
+  local options=(-certs "$certificate" -key "$key" -h sha256 -n capcode -time "$epoch")
+  [ -z "$password_file" ] || options+=(-readpass "$password_file")
+  [ -z "$timestamp" ] || options+=(-ts "$timestamp")
+  local verify=(-CAfile "${ca:-$ca_default}")
+  [ -z "$timestamp" ] || verify+=(-TSA-CAfile "$ca_default")
+  local log
+  log="$(mktemp)"
+  for file in "$@"; do
+    if ! osslsigncode sign "${options[@]}" -in "$file" -out "$file.signed" >"$log" 2>&1; then
+      cat "$log" >&2
+      rm -f "$file.signed" "$log"
+      echo "pack.sh sign: $file could not be signed" >&2
+      exit 1
+    fi
+    mv "$file.signed" "$file"
+    if ! osslsigncode verify "${verify[@]}" -in "$file" >"$log" 2>&1; then
+      cat "$log" >&2
+      rm -f "$log"
+      echo "pack.sh sign: the signature of $file does not verify" >&2
+      exit 1
+    fi
+  done
+  rm -f "$log"
+}
+
 sums() {
   local output="$1"
   shift
@@ -169,8 +230,12 @@ case "${1:-}" in
     shift
     sums "$@"
     ;;
+  sign)
+    shift
+    sign "$@"
+    ;;
   *)
-    echo "usage: $0 strip|stage|zip|msi|sums ..." >&2
+    echo "usage: $0 strip|stage|zip|msi|sums|sign ..." >&2
     exit 2
     ;;
 esac
