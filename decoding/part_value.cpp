@@ -297,13 +297,15 @@ std::string MillivoltsText(const RatedMillivolts& voltage, const DecimalSeparato
 }
 
 PartValueReading ReadPartValue(std::string_view field, const DecimalSeparator& local) {
-  // Most fields are a value alone, read at once.
-  ValueReading whole = ReadValue(field, local);
-  if (whole.value) {
-    return {PartValue{*whole.value, {}, {}, {}}, {}, {}, {}};
-  }
-  if (whole.ambiguous) {
-    return {{}, PartValueFault::Ambiguous, field, std::move(whole.ambiguous)};
+  // A field of one word, most often a value alone, is read at once.
+  if (field.find_first_of(" \t/%") == std::string_view::npos) {
+    ValueReading whole = ReadValue(field, local);
+    if (whole.value) {
+      return {PartValue{*whole.value, {}, {}, {}}, {}, {}, {}};
+    }
+    if (whole.ambiguous) {
+      return {{}, PartValueFault::Ambiguous, field, std::move(whole.ambiguous)};
+    }
   }
   const FieldWords split = Words(field);
   if (split.tooMany) {
