@@ -184,6 +184,16 @@ std::string At(int line) {
 
 const std::string kS4 = "S4\t47n\tmatches: 47 nF\n";
 
+// Text in UTF-16, little-endian, with its byte-order mark.
+std::string Utf16LittleEndian(std::u16string_view text) {
+  std::string bytes = "\xFF\xFE";
+  for (const char16_t unit : text) {
+    bytes.push_back(static_cast<char>(unit & 0xFF));
+    bytes.push_back(static_cast<char>(unit >> 8));
+  }
+  return bytes;
+}
+
 // The summary at the end of a list, with the lines named by hand.
 std::string Summary(const std::string& counts) {
   return "capcode-cli: standard input: " + counts + "\n";
@@ -262,6 +272,14 @@ INSTANTIATE_TEST_SUITE_P(
                     kS4 + "\n104J\t90n\tdiffers in value: 104J is 100 nF, the list says 90 nF\n",
                     Summary("2 pairs: 1 matches, 1 differs (line 3), 0 could not be read"),
                     cli::kExitMismatch},
+        // UTF-16 as Windows PowerShell 5 writes it: read as the same text,
+        // a row for each line.
+        BadPairCase{"Utf16",
+                    {"-"},
+                    Utf16LittleEndian(u"S4;47n\r\nS3;4.7n"),
+                    kS4 + "S3\t4.7n\tmatches: 4.7 nF\n",
+                    Summary("2 pairs: 2 match, 0 differ, 0 could not be read"),
+                    0},
         BadPairCase{"CarriageReturnsAlone",
                     {"-"},
                     "S4 47n\rs4 47n\rS3 4.7n\r",
