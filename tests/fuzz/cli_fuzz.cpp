@@ -360,7 +360,8 @@ long double UnitScale(const std::string& unit) {
 // Every value a marking word may stand for in some family's reading.
 std::vector<long double> FamilyValues(const std::string& word) {
   std::vector<long double> values;
-  if (word.size() > 40) {
+  // A number and its unit written apart may be two items long.
+  if (word.size() > 2 * capcode::cli::kMaxItemBytes) {
     return values;
   }
   if (const std::size_t slash = word.find('/'); slash != std::string::npos) {
