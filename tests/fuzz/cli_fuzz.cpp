@@ -370,6 +370,14 @@ std::vector<long double> FamilyValues(const std::string& word) {
   if (const std::optional<DigitReading> digits = ReadDigitCode(word)) {
     values.push_back(digits->picofarads);
   }
+  // A two-character code with words beside it (K5 16V), in either reading.
+  for (const capcode::CodeReading reading :
+       {capcode::CodeReading::Chart, capcode::CodeReading::Tenths}) {
+    if (const std::optional<capcode::Code> code = capcode::ParseMarking(word, reading)) {
+      values.push_back(
+          Number(capcode::PicofaradsText(capcode::ExactPicofarads(*code, reading), {})));
+    }
+  }
   std::smatch match;
   static const std::regex tantalum("([1-9][0-9]{2})[eGJACDEVHT]|[eGJACDEVHT]([1-9][0-9]{2})");
   if (std::regex_match(word, match, tantalum)) {
