@@ -107,6 +107,12 @@ second_build() {
     mkdir -p "$work/second/home"
     chown -R "$second_user:" "$work/second" || return
     as_user=(runuser -u "$second_user" -- env HOME="$work/second/home")
+    # A checkout in a folder only root may enter (under /root, say) cannot
+    # be built by another user: then root builds it.
+    if ! "${as_user[@]}" test -w "$root" 2>/dev/null; then
+      echo "second build: $second_user cannot reach $root; built by root instead" >&2
+      as_user=()
+    fi
   fi
   (cd / && build_release "$root" "$work/second.log" "${as_user[@]}" \
     sh -c 'umask "$0" && exec "$@"' "$second_umask" faketime -f "$clock_ahead") && echo "$root"
