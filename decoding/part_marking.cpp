@@ -1,5 +1,6 @@
 #include "decoding/part_marking.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -416,8 +417,12 @@ std::optional<RatedVoltage> ReadVoltageNumber(std::string_view text, bool bare) 
   }
   std::string_view number = text.substr(0, end);
   const std::string_view unit = text.substr(end);
+  // Up to 999999 V with up to three decimals: a rated voltage, not any
+  // number.
+  const std::size_t whole = std::min(number.find('.'), number.size());
   if (number.empty() || number.front() == '.' || number.back() == '.' ||
-      (number.size() > 1 && number[0] == '0' && number[1] != '.')) {
+      (number.size() > 1 && number[0] == '0' && number[1] != '.') || whole > 6 ||
+      number.size() - whole > 4) {
     return std::nullopt;
   }
   std::string volts(number);

@@ -139,7 +139,8 @@ bool IsReadAlike(const Marking& marking);
 bool MayBeDielectric(std::string_view word);
 
 // A rated voltage written as a word: "16V", "6.3V", "400", "1kV" (a number
-// alone only where `bare` allows it).
+// alone only where `bare` allows it), of up to six digits and three
+// decimals.
 std::optional<RatedVoltage> ReadVoltageNumber(std::string_view text, bool bare);
 
 }  // namespace capcode

@@ -215,6 +215,27 @@ TEST(PartFaults, SayWhatIsWrong) {
   EXPECT_EQ(ReadPart("S4", CodeReading::Chart, Family::Tantalum).fault, PartFault::NoSuchFamily);
 }
 
+TEST(VoltageWords, AreRatedVoltages) {
+  const auto volts = [](std::string_view word, bool bare = false) {
+    const std::optional<RatedVoltage> read = ReadVoltageNumber(word, bare);
+    return read ? read->volts : std::string("none");
+  };
+  EXPECT_EQ(volts("16V"), "16");
+  EXPECT_EQ(volts("6.3V"), "6.3");
+  EXPECT_EQ(volts("16v"), "16");
+  EXPECT_EQ(volts("400VDC"), "400");
+  EXPECT_EQ(volts("2KV"), "2000");
+  EXPECT_EQ(volts("1.5kV"), "1500");
+  EXPECT_EQ(volts("63", true), "63");
+  EXPECT_EQ(volts("63"), "none");  // a number alone only after a tolerance letter
+  EXPECT_EQ(volts("999999V"), "999999");
+  EXPECT_EQ(volts("1000000V"), "none");
+  EXPECT_EQ(volts("6.3333V"), "none");
+  EXPECT_EQ(volts("0V"), "none");
+  EXPECT_EQ(volts("016V"), "none");
+  EXPECT_EQ(volts("V"), "none");
+}
+
 TEST(PartDielectric, StandsBesideAValueOrAlone) {
   const PartMarking beside = ReadPart("104 X7R", CodeReading::Chart);
   ASSERT_EQ(beside.readings.size(), 1u);

@@ -281,8 +281,8 @@ bool IsDielectricWord(const std::string& word) {
 }
 
 bool IsVoltageWord(const std::string& word, bool bare = false) {
-  static const std::regex volts("(?:[1-9][0-9]*|0)(?:\\.[0-9]+)?(?:V|v|VDC|WV|kV|KV)");
-  static const std::regex number("(?:[1-9][0-9]*|0)(?:\\.[0-9]+)?");
+  static const std::regex volts("(?:[1-9][0-9]{0,5}|0)(?:\\.[0-9]{1,3})?(?:V|v|VDC|WV|kV|KV)");
+  static const std::regex number("(?:[1-9][0-9]{0,5}|0)(?:\\.[0-9]{1,3})?");
   if (word.size() > 24) {
     return false;
   }
@@ -384,7 +384,8 @@ std::vector<long double> FamilyValues(const std::string& word) {
     const std::string code = match[1].matched ? match[1] : match[2];
     values.push_back(Number(code.substr(0, 2)) * std::pow(10.0L, code[2] - '0'));
   }
-  static const std::regex volts("(?:(?:[1-9][0-9]*|0)(?:\\.[0-9]+)?(?:V|v|VDC|WV|kV|KV)?)?");
+  static const std::regex volts(
+      "(?:(?:[1-9][0-9]{0,5}|0)(?:\\.[0-9]{1,3})?(?:V|v|VDC|WV|kV|KV)?)?");
   static const std::regex four("([1-9][0-9]{2})([0-9])([A-Z]?)(.*)");
   if (std::regex_match(word, match, four) && std::regex_match(std::string(match[4]), volts)) {
     values.push_back(Number(match[1]) * std::pow(10.0L, match[2].str()[0] - '0'));
