@@ -608,6 +608,11 @@ std::optional<int> WrittenExponent(const std::string& digits) {
 }
 
 std::optional<Reading> ReadValue(const std::string& text) {
+  // mf, as MF, is refused: microfarad on old parts, millifarad in SI.
+  static const std::regex microfaradOfOld(".*m[0-9]*f");
+  if (text.size() <= capcode::kMaxValueBytes && std::regex_match(text, microfaradOfOld)) {
+    return std::nullopt;
+  }
   static const std::regex pointed(
       "([0-9]*)(?:[.,]([0-9]*))?(?:[eE]([-+]?)([0-9]+))?( *)"
       "(?:((?:p|P|n|N|u|U|\xC2\xB5|\xCE\xBC|m))[Ff]?|(F))?");
@@ -911,10 +916,20 @@ void CheckCodeList(const std::string& raw) {
                            return c >= 0x20 && c < 0x7F && c != '\\' && c != '"';
                          });
       const std::string named = LinePrefix(number) + '"' + text + "\" is not a code";
-      const bool refused =
-          !expected && message < reported.size() &&
-          (plain ? reported[message].rfind(named, 0) == 0
-                 : row >= out.size() || out[row].empty() || !IsSoundPartLine(out[row], part));
+      // Otherwise it names it escaped, after the same plain characters.
+      const std::string start =
+          text.substr(0, static_cast<std::size_t>(std::find_if(text.begin(), text.end(),
+                                                               [](char c) {
+                                                                 return c < 0x20 || c >= 0x7F ||
+                                                                        c == '\\' || c == '"';
+                                                               }) -
+                                                  text.begin()));
+      const std::string begins = LinePrefix(number) + '"' + start;
+      const bool refused = !expected && message < reported.size() &&
+                           (plain            ? reported[message].rfind(named, 0) == 0
+                            : !start.empty() ? reported[message].rfind(begins, 0) == 0
+                                             : row >= out.size() || out[row].empty() ||
+                                                   !IsSoundPartLine(out[row], part));
       if (expected) {
         Require(row < out.size() && out[row] == *expected);
       } else if (!refused) {
