@@ -59,6 +59,12 @@ void TLabel::SetAutoSize(bool autoSize) {
 
 void TLabel::SetAnnounced() { backend::LabelAnnounced(Native(), *this); }
 
+void TLabel::Announce(const std::string& words) {
+  if (!words.empty()) {
+    backend::LabelAnnouncement(Native(), *this, words);
+  }
+}
+
 // ---- TCanvas and TImage
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {

@@ -70,6 +70,10 @@ class TLabel : public TControl {
   // reads it as a list closes, and each change is announced to the reader.
   // Nothing on the screen shows it.  One label of a form at most.
   void SetAnnounced();
+  // An announced label's reader hears these words now, once, whether or not
+  // the label has the focus: what a step did, in words (the label's text
+  // where that says it).
+  void Announce(const std::string& words);
 
  private:
   std::string caption_;

@@ -1,6 +1,7 @@
 #include "forms/menus.hpp"
 
 #include <stdexcept>
+#include <utility>
 
 #include "forms/backend/access_keys.hpp"
 #include "forms/backend/contract.hpp"
@@ -34,6 +35,20 @@ void TMenuItem::SetEnabled(bool enabled) {
   enabled_ = enabled;
   if (native_) {
     backend::MenuItemEnabledChanged(*native_, *this);
+  }
+}
+
+void TMenuItem::SetAccessibleName(std::string name) {
+  accessibleName_ = std::move(name);
+  if (native_) {
+    backend::MenuItemAccessibilityChanged(*native_, *this);
+  }
+}
+
+void TMenuItem::SetDisabledReason(std::string reason) {
+  disabledReason_ = std::move(reason);
+  if (native_) {
+    backend::MenuItemAccessibilityChanged(*native_, *this);
   }
 }
 

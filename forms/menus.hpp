@@ -29,6 +29,14 @@ class TMenuItem : public TObject {
   // while the items inside keep their own state.
   void SetEnabled(bool enabled);
   bool IsSeparator() const { return caption_ == "-"; }
+  // What a screen reader calls the item, where its caption is not enough
+  // (the caption stays what the screen shows).
+  void SetAccessibleName(std::string name);
+  const std::string& AccessibleName() const { return accessibleName_; }
+  // For a greyed bar item: why it is greyed and what to do, said when the
+  // user reaches it.
+  void SetDisabledReason(std::string reason);
+  const std::string& DisabledReason() const { return disabledReason_; }
   // The item whose list holds this one; the bar's items have the menu's root.
   TMenuItem* Parent() const { return parent_; }
   bool IsBarItem() const { return parent_ != nullptr && parent_->parent_ == nullptr; }
@@ -53,6 +61,8 @@ class TMenuItem : public TObject {
   TMenuItem(std::string name, std::string caption, TMenuItem* parent, TMainMenu& menu);
 
   std::string caption_;
+  std::string accessibleName_;
+  std::string disabledReason_;
   bool enabled_ = true;
   TMenuItem* parent_;
   TMainMenu& menu_;

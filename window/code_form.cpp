@@ -66,7 +66,9 @@ void TCodeForm::CreateControls() {
   Label1->SetBounds(8, 72, 345, 25);
   Label1->SetFont(TFont{.height = 16, .bold = true});
   Label1->SetColor(forms::clBtnFace);
-  // The result line is what a screen reader says after each choice.
+  // The result line is what a screen reader says after each choice, under
+  // a name of its own.
+  Label1->SetAccessibleName(capcode::kResultName);
   Label1->SetAnnounced();
 
   Kep = std::make_unique<forms::TImage>(*this, "Kep");
@@ -107,6 +109,7 @@ void TCodeForm::CreateMenus() {
   for (std::size_t i = 0; i < capcode::LetterCodes.size(); ++i) {
     letterItems_[i] = &ka1->Add(std::string(kLetterItemNames[i]),
                                 std::string(1, capcode::LetterCodes[i].character));
+    letterItems_[i]->SetAccessibleName(capcode::LetterSpoken(capcode::LetterCodes[i]));
   }
 
   ka2 = &bar.Add("ka2", "2.karakter");
@@ -115,6 +118,7 @@ void TCodeForm::CreateMenus() {
     digitItems_[i] = &ka2->Add("k3" + digit, digit);
   }
   ka2->SetEnabled(false);
+  ka2->SetDisabledReason(capcode::DigitListGreyedReason(false));
 
   SetMenu(*Menu);
   SetClientSize(kClientWidth, kClientHeight);
@@ -160,6 +164,7 @@ void TCodeForm::Sav2Click(forms::TObject& sender) {
   if (const std::optional<std::size_t> row = RowOf(letterItems_, sender)) {
     selection_.ChooseLetter(capcode::LetterCodes[*row].character);
     ShowSelection();
+    Label1->Announce(capcode::LetterChosenWords(capcode::LetterCodes[*row]));
   }
 }
 
@@ -167,12 +172,14 @@ void TCodeForm::Sav3Click(forms::TObject& sender) {
   if (const std::optional<std::size_t> row = RowOf(digitItems_, sender)) {
     selection_.ChooseDigit(capcode::DigitFactor[*row].digit);
     ShowSelection();
+    Label1->Announce(selection_.ResultText());
   }
 }
 
 void TCodeForm::ClearClick(forms::TObject& /*sender*/) {
   selection_.ClearSelection();
   ShowSelection();
+  Label1->Announce(capcode::ClearedWords());
 }
 
 void TCodeForm::ExitClick(forms::TObject& /*sender*/) { Close(); }
@@ -182,6 +189,9 @@ void TCodeForm::RegionalSettingsChange(forms::TObject& /*sender*/) {
 }
 
 void TCodeForm::ShowSelection() {
+  const bool complete = !selection_.LetterMenuEnabled() && !selection_.DigitMenuEnabled();
+  ka1->SetDisabledReason(capcode::LetterListGreyedReason(complete));
+  ka2->SetDisabledReason(capcode::DigitListGreyedReason(complete));
   ka1->SetEnabled(selection_.LetterMenuEnabled());
   ka2->SetEnabled(selection_.DigitMenuEnabled());
   Label4->SetCaption(selection_.Marking());

@@ -5,32 +5,32 @@
 #include <cstddef>
 #include <vector>
 
-#include "decoding/letter_codes.hpp"
-
 namespace capcode {
 namespace {
 
-// A value as the chart prints it: one decimal, with a point.
-std::string ChartValue(float value) {
+bool IsUpper(char character) { return std::isupper(static_cast<unsigned char>(character)) != 0; }
+
+// A value with one decimal, as the chart prints it; `separator` between the
+// units and the tenths.
+std::string OneDecimal(float value, char separator) {
   const long tenths = std::lround(static_cast<double>(value) * 10.0);
-  return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+  return std::to_string(tenths / 10) + separator + std::to_string(tenths % 10);
 }
 
-std::string Pair(const LetterCode& row) {
-  return std::string(1, row.character) + " " + ChartValue(row.value);
-}
-
-// Pairs joined by commas, a column of the chart after another.
-std::string Columns(const std::vector<LetterCode>& rows, std::size_t columnLength) {
+// Letters joined by semicolons (a comma is the decimal separator), a column
+// of the chart after another.
+std::string Columns(const std::vector<LetterCode>& rows) {
   std::string text;
   for (std::size_t i = 0; i < rows.size(); ++i) {
     if (i > 0) {
-      text += i % columnLength == 0 ? "; " : ", ";
+      text += "; ";
     }
-    text += Pair(rows[i]);
+    text += LetterSpoken(rows[i]);
   }
   return text;
 }
+
+constexpr const char* kClearHint = "Új jelöléshez töröljön: Alt+M, T.";
 
 }  // namespace
 
@@ -39,20 +39,46 @@ std::string CapacitorName(const std::string& marking) {
                          : "Kondenzátor, jelölése " + marking;
 }
 
+std::string LetterSpoken(const LetterCode& row) {
+  const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(row.character)));
+  return std::string(IsUpper(row.character) ? "nagy " : "kis ") + letter + ", " +
+         OneDecimal(row.value, ',');
+}
+
 // The chart holds the uppercase letters in three columns of eight and the
 // lowercase extras in a fourth, the last of them (y) on the note's row.
 std::string ChartDescription() {
   std::vector<LetterCode> upper;
   std::vector<LetterCode> lower;
   for (const LetterCode& row : LetterCodes) {
-    (std::isupper(static_cast<unsigned char>(row.character)) != 0 ? upper : lower).push_back(row);
+    (IsUpper(row.character) ? upper : lower).push_back(row);
   }
-  return "Velmaroth /Kemet etc/ kódtáblázat. Az első karakter betűi és értékük: " +
-         Columns(upper, 8) + "; " + Columns(lower, lower.size()) +
+  return "Velmaroth /Kemet etc/ kódtáblázat. Az első karakter betűi és értékük: " + Columns(upper) +
+         "; " + Columns(lower) +
          ". Megjegyzés: Digit 3[1]= K= Kemet etc, vagyis a háromkarakteres jelölés első betűje "
-         "a gyártó jele, K a Kemet. Példák: K-A-2 = A2 = 1.0*10^2pf = 1*100pF = 100pF; "
-         "A2 = 1.0*10^2pf = 1*100pF = 100pF; J1 = 2.2*10^1pf = 2.2*10pF = 22pF; "
-         "S4 = 4.7*10^4pf = 4.7*10000pF = 47nF.";
+         "a gyártó jele, K a Kemet. Példák: K-A-2, vagyis A2: 1,0 szor 10 a másodikon pikofarád, "
+         "1 szor 100 pikofarád, 100 pikofarád. A2: 1,0 szor 10 a másodikon pikofarád, 1 szor 100 "
+         "pikofarád, 100 pikofarád. J1: 2,2 szor 10 az elsőn pikofarád, 2,2 szor 10 pikofarád, "
+         "22 pikofarád. S4: 4,7 szor 10 a negyediken pikofarád, 4,7 szor 10000 pikofarád, "
+         "47 nanofarád.";
+}
+
+std::string LetterChosenWords(const LetterCode& row) {
+  return "Első karakter: " + LetterSpoken(row) + ". Most válasszon számjegyet: Alt+2.";
+}
+
+std::string ClearedWords() { return "Törölve. Válasszon betűt: Alt+1."; }
+
+std::string LetterListGreyedReason(bool codeComplete) {
+  return codeComplete ? std::string("Az 1.karakter nem választható: a jelölés kész. ") + kClearHint
+                      : std::string(
+                            "Az 1.karakter nem választható: a betű már megvan. "
+                            "Válasszon számjegyet: Alt+2, vagy töröljön: Alt+M, T.");
+}
+
+std::string DigitListGreyedReason(bool codeComplete) {
+  return codeComplete ? std::string("A 2.karakter nem választható: a jelölés kész. ") + kClearHint
+                      : std::string("A 2.karakter nem választható. Előbb válasszon betűt: Alt+1.");
 }
 
 }  // namespace capcode

@@ -66,6 +66,11 @@ void MenuItemCaptionChanged(MenuItemImpl& native, const TMenuItem& item);
 // A disabled bar item is greyed and does not open its list.  Screen readers
 // are told of the change.
 void MenuItemEnabledChanged(MenuItemImpl& native, const TMenuItem& item);
+// Screen readers name the item by its accessible name where it has one, and
+// a greyed bar item carries its reason: reaching it with its access key or
+// the arrow keys says why it is greyed (through the form's announced label
+// where the item itself cannot take the reader's attention).
+void MenuItemAccessibilityChanged(MenuItemImpl& native, const TMenuItem& item);
 
 // ---- Controls
 
@@ -95,6 +100,9 @@ void LabelAutoSizeChanged(ControlImpl& native, const TLabel& label);
 // screen shows nothing of it.  A change of caption that leaves the text as
 // it was tells nothing.
 void LabelAnnounced(ControlImpl& native, const TLabel& label);
+// The reader is told the words now (TLabel::Announce), on the announced
+// label, whether or not the label has the focus: readers say them once.
+void LabelAnnouncement(ControlImpl& native, const TLabel& label, const std::string& words);
 
 // An image on its form's client area: a bitmap drawn through the canvas or
 // a picture from the program's resources (ResourcePicture), shown at its

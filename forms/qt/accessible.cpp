@@ -8,8 +8,13 @@
 #include <QAction>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
+#include <QStyle>
+#include <QVariant>
 #include <QWidget>
 
 #include "forms/qt/private.hpp"
@@ -98,15 +103,174 @@ class LabelAccessible : public QAccessibleWidget, public QAccessibleTextInterfac
   QString Text() const { return static_cast<const QLabel*>(widget())->text(); }
 };
 
+// An announcer: a notification named with its last words.
+class AnnouncerAccessible : public QAccessibleWidget {
+ public:
+  explicit AnnouncerAccessible(Announcer* announcer)
+      : QAccessibleWidget(announcer, QAccessible::Notification) {}
+  QString text(QAccessible::Text kind) const override {
+    return kind == QAccessible::Name ? static_cast<const Announcer*>(widget())->Words() : QString();
+  }
+};
+
 // A picture: an image with the name and description the form gives it.
 class ImageAccessible : public QAccessibleWidget {
  public:
   explicit ImageAccessible(QWidget* image) : QAccessibleWidget(image, QAccessible::Graphic) {}
 };
 
+// The reader's texts of a menu item, kept on its action.
+constexpr const char* kItemName = "capcodeReaderName";
+constexpr const char* kItemGreyedReason = "capcodeGreyedReason";
+
+QString WithoutAccessKeyMark(QString caption) {
+  for (qsizetype at = caption.indexOf(QLatin1Char('&')); at >= 0 && at < caption.size();
+       at = caption.indexOf(QLatin1Char('&'), at + 1)) {
+    caption.remove(at, 1);
+  }
+  return caption;
+}
+
+// An item of the bar or of a list, as Qt's own menu item object offers it
+// (role, state, place, the list it opens, press and show-menu actions), and
+// named by its accessible name where it has one: the letters' captions
+// alone do not tell a capital from a small letter.  A greyed bar item's
+// description says why it is greyed.
+class MenuItemAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+ public:
+  MenuItemAccessible(QAction* action, QWidget* owner) : action_(action), owner_(owner) {}
+
+  bool isValid() const override { return !action_.isNull() && !owner_.isNull(); }
+  QObject* object() const override { return action_; }
+  QWindow* window() const override { return owner_->window()->windowHandle(); }
+  QAccessibleInterface* parent() const override {
+    return QAccessible::queryAccessibleInterface(owner_);
+  }
+  int childCount() const override { return action_->menu() != nullptr ? 1 : 0; }
+  QAccessibleInterface* child(int index) const override {
+    return index == 0 && action_->menu() != nullptr
+               ? QAccessible::queryAccessibleInterface(action_->menu())
+               : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    return child != nullptr && action_->menu() != nullptr && child->object() == action_->menu()
+               ? 0
+               : -1;
+  }
+  QAccessibleInterface* childAt(int x, int y) const override {
+    QAccessibleInterface* list = child(0);
+    return list != nullptr && list->rect().contains(x, y) ? list : nullptr;
+  }
+
+  QRect rect() const override {
+    QRect box;
+    if (auto* bar = qobject_cast<QMenuBar*>(owner_)) {
+      box = bar->actionGeometry(action_);
+    } else if (auto* list = qobject_cast<QMenu*>(owner_)) {
+      box = list->actionGeometry(action_);
+    }
+    return box.translated(owner_->mapToGlobal(QPoint(0, 0)));
+  }
+
+  QAccessible::Role role() const override {
+    return action_->isSeparator() ? QAccessible::Separator : QAccessible::MenuItem;
+  }
+
+  QAccessible::State state() const override {
+    QAccessible::State state;
+    if (!owner_->isVisible()) {
+      state.invisible = true;
+    }
+    if (auto* bar = qobject_cast<QMenuBar*>(owner_)) {
+      state.focused = bar->activeAction() == action_;
+    } else if (auto* list = qobject_cast<QMenu*>(owner_)) {
+      state.focused = list->activeAction() == action_;
+    }
+    state.focusable = !action_->isSeparator();
+    state.disabled = action_->isSeparator() || !action_->isEnabled();
+    state.hasPopup = action_->menu() != nullptr;
+    return state;
+  }
+
+  QString text(QAccessible::Text kind) const override {
+    switch (kind) {
+      case QAccessible::Name: {
+        const QString name = action_->property(kItemName).toString();
+        return name.isEmpty() ? WithoutAccessKeyMark(action_->text()) : name;
+      }
+      case QAccessible::Description:
+        return action_->isEnabled() ? QString() : ItemGreyedReason(*action_);
+      case QAccessible::Accelerator: {
+        const QKeySequence key = QKeySequence::mnemonic(action_->text());
+        return key.isEmpty() ? QString() : key.toString(QKeySequence::NativeText);
+      }
+      default:
+        return {};
+    }
+  }
+  void setText(QAccessible::Text /*kind*/, const QString& /*text*/) override {}
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                : nullptr;
+  }
+
+  QStringList actionNames() const override {
+    if (action_->isSeparator()) {
+      return {};
+    }
+    return {action_->menu() != nullptr ? showMenuAction() : pressAction()};
+  }
+  // A choice made through the action (switch access, voice control) is a
+  // click, as from the open list.
+  void doAction(const QString& name) override {
+    if (!action_->isEnabled()) {
+      return;
+    }
+    if (name == pressAction() && action_->menu() == nullptr) {
+      action_->trigger();
+    } else if (name == showMenuAction() && action_->menu() != nullptr) {
+      if (action_->menu()->isVisible()) {
+        action_->menu()->hide();
+      } else if (auto* bar = qobject_cast<QMenuBar*>(owner_)) {
+        bar->setActiveAction(action_);
+      }
+    }
+  }
+  QStringList keyBindingsForAction(const QString& /*name*/) const override { return {}; }
+
+ private:
+  QPointer<QAction> action_;
+  QPointer<QWidget> owner_;
+};
+
+// The bar or list an item is shown in: each of the form's items is in one.
+// A bar item's own list is no owner of it (it is the item's child).
+QWidget* OwnerOf(const QAction& action) {
+  QWidget* owner = nullptr;
+  for (QObject* object : action.associatedObjects()) {
+    if (qobject_cast<QMenuBar*>(object) != nullptr) {
+      return static_cast<QWidget*>(object);
+    }
+    if (auto* list = qobject_cast<QMenu*>(object); list != nullptr && list != action.menu()) {
+      owner = list;
+    }
+  }
+  return owner;
+}
+
 QAccessibleInterface* ControlAccessible(const QString& /*className*/, QObject* object) {
+  if (auto* action = qobject_cast<QAction*>(object)) {
+    QWidget* owner = OwnerOf(*action);
+    return owner != nullptr && action->property(kItemName).isValid()
+               ? new MenuItemAccessible(action, owner)
+               : nullptr;
+  }
   if (auto* label = dynamic_cast<LabelWidget*>(object)) {
     return new LabelAccessible(label);
+  }
+  if (auto* announcer = dynamic_cast<Announcer*>(object)) {
+    return new AnnouncerAccessible(announcer);
   }
   if (auto* image = dynamic_cast<ImageSurface*>(object)) {
     return new ImageAccessible(image);
@@ -121,8 +285,34 @@ void EnableAccessibility() {
   QAccessible::installFactory(ControlAccessible);
 }
 
+void SetItemReaderTexts(QAction& action, const QString& name, const QString& greyedReason) {
+  action.setProperty(kItemName, name);
+  action.setProperty(kItemGreyedReason, greyedReason);
+}
+
+QString ItemGreyedReason(const QAction& action) {
+  return action.property(kItemGreyedReason).toString();
+}
+
+Announcer::Announcer(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("announcer"));
+  setFocusPolicy(Qt::NoFocus);
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setGeometry(0, 0, 0, 0);
+  show();
+}
+
+void Announcer::Say(const QString& words) {
+  words_ = words;
+  QAccessibleEvent event(this, QAccessible::ObjectShow);
+  QAccessible::updateAccessibility(&event);
+}
+
+// Raised whether or not a reader listens now (Qt passes events on only to
+// a running one): one that starts later needs no history, and the tests
+// listen in Qt's place.
 void AnnounceTextChange(QLabel& label, const QString& before) {
-  if (!QAccessible::isActive() || before == label.text()) {
+  if (before == label.text()) {
     return;
   }
   QAccessibleTextUpdateEvent event(&label, 0, before, label.text());

@@ -1,5 +1,7 @@
+#include <QAccessible>
 #include <QLabel>
 #include <QPalette>
+#include <QTimer>
 #include <QWidget>
 
 #include "forms/qt/private.hpp"
@@ -65,19 +67,60 @@ Owned<ControlImpl> CreateLabel(TLabel& label) {
 }
 
 void LabelCaptionChanged(ControlImpl& native, const TLabel& label) {
-  QLabel* widget = LabelOf(native);
+  auto* widget = static_cast<LabelWidget*>(LabelOf(native));
   const QString before = widget->text();
-  widget->setText(ToQString(label.Caption()));
+  widget->ShowText(ToQString(label.Caption()));
   FitToText(native, label);
   AnnounceTextChange(*widget, before);
 }
 
+// Qt's label makes its text control as its text is set, where it can take
+// the focus then.
+void LabelWidget::ShowText(const QString& text) {
+  const Qt::FocusPolicy policy = focusPolicy();
+  setFocusPolicy(Qt::NoFocus);
+  setText(text);
+  setFocusPolicy(policy);
+}
+
 // A label draws no focus frame, so holding the focus shows nothing.  When
-// a list closes, Qt gives the focus back to it and the reader reads it,
-// with the text the chosen item has just put there.
-void LabelAnnounced(ControlImpl& native, const TLabel& /*label*/) {
-  native.widget->setFocusPolicy(Qt::StrongFocus);
-  native.widget->setFocus(Qt::OtherFocusReason);
+// a list closes or an item is chosen the label takes the focus back
+// (menus.cpp), and the reader reads it, then hears what the step says.
+void LabelAnnounced(ControlImpl& native, const TLabel& label) {
+  auto* widget = static_cast<LabelWidget*>(native.widget);
+  label.Owner().Native().announced = widget;
+  widget->MakeAnnouncer();
+  widget->setFocusPolicy(Qt::StrongFocus);
+  widget->setFocus(Qt::OtherFocusReason);
+}
+
+void LabelAnnouncement(ControlImpl& native, const TLabel& /*label*/, const std::string& words) {
+  static_cast<LabelWidget*>(native.widget)->Say(ToQString(words));
+}
+
+void LabelWidget::MakeAnnouncer() {
+  if (announcer_ == nullptr) {
+    announcer_ = new Announcer(parentWidget());
+  }
+}
+
+void LabelWidget::Say(const QString& words) {
+  if (announcer_ != nullptr && !(focusTaken_ && words == text())) {
+    announcer_->Say(words);
+  }
+}
+
+// Qt tells readers of the focus only where it moves it with setFocus, not
+// where it gives it back as a list closes after a click; the label tells
+// them each time (a reader ignores the focus arriving where it already is).
+void LabelWidget::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  QAccessibleEvent focus(this, QAccessible::Focus);
+  QAccessible::updateAccessibility(&focus);
+  if (!focusTaken_) {
+    focusTaken_ = true;
+    QTimer::singleShot(0, this, [this] { focusTaken_ = false; });
+  }
 }
 
 void LabelFontChanged(ControlImpl& native, const TLabel& label) {

@@ -4,8 +4,10 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QStyle>
 #include <QStyleOptionMenuItem>
+#include <QTimer>
 
 #include "forms/qt/private.hpp"
 
@@ -33,7 +35,34 @@ QKeyEvent AsMainRowDigit(const QKeyEvent& event) {
           static_cast<quint16>(event.count())};
 }
 
+// The bar's style, with greyed items reachable by the arrow keys: a reader
+// then says each of them with why it is greyed, where the native style
+// would skip it without a word.  Greyed items still do not open.
+class GreyedReachableStyle : public QProxyStyle {
+ public:
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returned) const override {
+    if (hint == SH_Menu_AllowActiveAndDisabled) {
+      return 1;
+    }
+    return QProxyStyle::styleHint(hint, option, widget, returned);
+  }
+};
+
 }  // namespace
+
+void LabelWidget::TakeFocusBack() {
+  if (QApplication::activePopupWidget() == nullptr && isActiveWindow() &&
+      (window()->focusWidget() == nullptr || !window()->focusWidget()->inherits("QMenuBar") ||
+       !window()->focusWidget()->hasFocus())) {
+    setFocus(Qt::OtherFocusReason);
+  }
+}
+
+LabelWidget* AnnouncedLabel(const QWidget& inWindow) {
+  const auto* window = dynamic_cast<const FormWindow*>(inWindow.window());
+  return window != nullptr ? window->Form().announced : nullptr;
+}
 
 void MenuList::keyPressEvent(QKeyEvent* event) {
   if (IsKeypadDigit(*event)) {
@@ -54,7 +83,51 @@ bool LateAltFilter::eventFilter(QObject* /*watched*/, QEvent* event) {
          dynamic_cast<MenuList*>(QApplication::activePopupWidget()) != nullptr;
 }
 
-MenuBar::MenuBar() : clickWatch_(*this) {}
+MenuBar::MenuBar() : clickWatch_(*this) {
+  auto* style = new GreyedReachableStyle;
+  style->setParent(this);
+  setStyle(style);
+}
+
+QAction* MenuBar::GreyedItemOf(const QKeyEvent& event) const {
+  if ((event.modifiers() & Qt::AltModifier) == 0) {
+    return nullptr;
+  }
+  const QKeySequence pressed(
+      QKeyCombination(event.modifiers() & ~Qt::KeypadModifier, static_cast<Qt::Key>(event.key())));
+  for (QAction* action : actions()) {
+    if (!action->isEnabled() &&
+        QKeySequence::mnemonic(action->text()).matches(pressed) == QKeySequence::ExactMatch) {
+      return action;
+    }
+  }
+  return nullptr;
+}
+
+QAction* LabelWidget::GreyedItemOf(const QKeyEvent& event) const {
+  const auto* window = qobject_cast<const QMainWindow*>(this->window());
+  const auto* bar =
+      window != nullptr ? dynamic_cast<const MenuBar*>(window->menuWidget()) : nullptr;
+  return bar != nullptr ? bar->GreyedItemOf(event) : nullptr;
+}
+
+bool LabelWidget::event(QEvent* event) {
+  if (event->type() == QEvent::ShortcutOverride &&
+      GreyedItemOf(*static_cast<QKeyEvent*>(event)) != nullptr) {
+    event->accept();
+    return true;
+  }
+  return QLabel::event(event);
+}
+
+void LabelWidget::keyPressEvent(QKeyEvent* event) {
+  if (const QAction* greyed = GreyedItemOf(*event)) {
+    Say(ItemGreyedReason(*greyed));
+    event->accept();
+    return;
+  }
+  QLabel::keyPressEvent(event);
+}
 
 bool MenuBar::InKeyboardMode() const { return hasFocus() && activeAction() != nullptr; }
 
@@ -115,6 +188,7 @@ bool MenuBar::ClickWatch::eventFilter(QObject* watched, QEvent* event) {
 void Release::operator()(MenuItemImpl* impl) const { delete impl; }
 
 Owned<MenuItemImpl> CreateMenuItem(TMenuItem& item) {
+  EnableAccessibility();
   Owned<MenuItemImpl> native(new MenuItemImpl);
   MenuBar* bar = item.Menu().Native().bar;
   if (item.IsBarItem()) {
@@ -126,22 +200,41 @@ Owned<MenuItemImpl> CreateMenuItem(TMenuItem& item) {
     native->action = bar->addMenu(native->list);
     QObject::connect(native->list, &QMenu::aboutToShow, native->list,
                      [&item] { item.AssignAccessKeys(); });
+    QObject::connect(native->list, &QMenu::aboutToHide, native->list, [bar] {
+      if (LabelWidget* label = AnnouncedLabel(*bar)) {
+        QTimer::singleShot(0, label, [label] { label->TakeFocusBack(); });
+      }
+    });
   } else {
     QMenu* list = item.Parent()->Native().list;
     if (item.IsSeparator()) {
       native->action = list->addSeparator();
     } else {
       native->action = list->addAction(ToQString(item.Caption()));
-      QObject::connect(native->action, &QAction::triggered, native->action,
-                       [&item] { item.Click(); });
+      // The label has the focus before the handler says the step: a reader
+      // speaks what the focused object says.  From an open list Qt gives it
+      // back as the list closes; a choice through the item's accessible
+      // action, with the focus elsewhere, moves it here.
+      QObject::connect(native->action, &QAction::triggered, native->action, [&item, bar] {
+        if (LabelWidget* label = AnnouncedLabel(*bar)) {
+          label->TakeFocusBack();
+        }
+        item.Click();
+      });
     }
   }
   native->action->setObjectName(ToQString(item.Name()));
+  SetItemReaderTexts(*native->action, QString(), QString());
   return native;
 }
 
 void MenuItemCaptionChanged(MenuItemImpl& native, const TMenuItem& item) {
   native.action->setText(ToQString(item.Caption()));
+}
+
+void MenuItemAccessibilityChanged(MenuItemImpl& native, const TMenuItem& item) {
+  SetItemReaderTexts(*native.action, ToQString(item.AccessibleName()),
+                     ToQString(item.DisabledReason()));
 }
 
 void MenuItemEnabledChanged(MenuItemImpl& native, const TMenuItem& item) {

@@ -47,6 +47,7 @@ class FormWindow : public QMainWindow {
   explicit FormWindow(FormImpl& form) : form_(form) {}
   // Makes the window system's window now rather than at the first show.
   void CreateNative() { create(); }
+  FormImpl& Form() const { return form_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -67,6 +68,10 @@ void AnnounceTextChange(QLabel& label, const QString& before);
 // The reader is told that an item of a bar or a list was enabled or greyed:
 // Qt itself raises no event for an action's state.
 void AnnounceEnabledChange(QWidget& container, QAction& action);
+// What the reader finds of a menu item beside its caption: the name it goes
+// by, and for a greyed item why it is greyed (kept on the action).
+void SetItemReaderTexts(QAction& action, const QString& name, const QString& greyedReason);
+QString ItemGreyedReason(const QAction& action);
 
 // With a screen reader running, Qt's bridge holds each key press back until
 // the reader has seen it and then delivers it again, to the window it first
@@ -81,10 +86,55 @@ class LateAltFilter : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
-// The widget behind a TLabel.
+// What an announced label says, as a screen reader hears it: a notification
+// beside the label, of no size, named with the last words, whose showing
+// readers speak wherever the focus is (Qt's bridge gives a changed name or
+// description to readers as the object, not as its text, which readers
+// cannot speak).
+class Announcer : public QWidget {
+ public:
+  explicit Announcer(QWidget* parent);
+  void Say(const QString& words);
+  const QString& Words() const { return words_; }
+
+ private:
+  QString words_;
+};
+
+// The widget behind a TLabel.  An announced label holds the form's focus
+// while no list is open, and says each step through its announcer.
 class LabelWidget : public QLabel {
  public:
   explicit LabelWidget(QWidget* parent) : QLabel(parent) {}
+
+  // Shows the text, without the text control Qt would make for it.
+  void ShowText(const QString& text);
+  // The label says the words to a reader from now on, through an announcer.
+  void MakeAnnouncer();
+  // The reader hears the words now, unless they are the label's text and
+  // the label took the focus in this same turn of the event loop: a reader
+  // reads the text with the label as it takes the focus.
+  void Say(const QString& words);
+  // The label takes the focus again where no list is open and the bar is
+  // not in keyboard mode.
+  void TakeFocusBack();
+
+ protected:
+  // The access key of a greyed list is the label's, not the bar's: the
+  // label says why the list is greyed, and the bar stays as it was.
+  bool event(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  // Qt's label makes a text control of its own where it can take the focus,
+  // whose text events match no text (a change deletes as many blanks as
+  // the control's layout held); this one has none (see ShowText).
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override { QWidget::focusOutEvent(event); }
+
+ private:
+  QAction* GreyedItemOf(const QKeyEvent& event) const;
+
+  bool focusTaken_ = false;         // in this turn of the event loop
+  Announcer* announcer_ = nullptr;  // owned by the label's parent
 };
 
 struct FormImpl {
@@ -100,7 +150,11 @@ struct FormImpl {
   QWidget* client;                              // owned by the window
   window_manager::FrameQuestion frameQuestion;  // asked when the form is made
   LateAltFilter lateAlt;
+  LabelWidget* announced = nullptr;  // the label that says each step, once there is one
 };
+
+// The form's announced label, for the window that holds the widget.
+LabelWidget* AnnouncedLabel(const QWidget& inWindow);
 
 // The list a bar item opens.  Keypad digits (with NumLock on) choose like
 // the digits of the main row; without NumLock they keep their arrow meaning.
@@ -117,6 +171,8 @@ class MenuList : public QMenu {
 class MenuBar : public QMenuBar {
  public:
   MenuBar();
+  // The greyed bar item whose access key this is, if any.
+  QAction* GreyedItemOf(const QKeyEvent& event) const;
 
  protected:
   void initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const override;

@@ -139,8 +139,8 @@ class ControlAccessible final : public IAccessible, public IOleWindow {
     role->lVal = control->picture ? ROLE_SYSTEM_GRAPHIC : ROLE_SYSTEM_STATICTEXT;
     return S_OK;
   }
-  // The window's state (visible, on screen) as read-only: the controls'
-  // windows never take the focus.
+  // The window's state (visible, on screen) as read-only; only an announced
+  // label's window takes the focus.
   HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override {
     if (state == nullptr) {
       return E_POINTER;
@@ -154,8 +154,12 @@ class ControlAccessible final : public IAccessible, public IOleWindow {
         system.vt == VT_I4) {
       bits = system.lVal;
     }
+    bits &= ~(STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_FOCUSED);
+    if (ReaderControl(window_)->announced) {
+      bits |= STATE_SYSTEM_FOCUSABLE | (GetFocus() == window_ ? STATE_SYSTEM_FOCUSED : 0);
+    }
     state->vt = VT_I4;
-    state->lVal = (bits & ~(STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_FOCUSED)) | STATE_SYSTEM_READONLY;
+    state->lVal = bits | STATE_SYSTEM_READONLY;
     return S_OK;
   }
 
@@ -285,6 +289,8 @@ LRESULT CALLBACK ReaderWindowProc(HWND window, UINT message, WPARAM wParam, LPAR
     }
     case WM_NCHITTEST:
       return HTTRANSPARENT;
+    case WM_MOUSEACTIVATE:
+      return MA_NOACTIVATE;
     case WM_GETOBJECT:
       if (ControlImpl* control = ReaderControl(window)) {
         // A reader asks (UI Automation first for its own object): an
@@ -339,6 +345,16 @@ void ControlImpl::CreateReaderWindow() {
                            form.window, nullptr, GetModuleHandleW(nullptr), nullptr);
   if (reader != nullptr) {
     SetWindowLongPtrW(reader, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    if (announced) {
+      form.FocusAnnounced();
+    }
+  }
+}
+
+void FormImpl::FocusAnnounced() const {
+  if (announced != nullptr && announced->reader != nullptr && window != nullptr &&
+      GetActiveWindow() == window && GetFocus() != announced->reader) {
+    SetFocus(announced->reader);
   }
 }
 
@@ -350,8 +366,8 @@ ReaderTexts ControlImpl::Reader() const {
   const std::wstring shown = Widen(ShownText());
   const std::wstring name = Widen(control.AccessibleName());
   ReaderTexts texts;
-  texts.name = name.empty() ? shown : name;
-  texts.value = name.empty() ? std::wstring() : shown;
+  texts.name = !spoken.empty() ? spoken : name.empty() ? shown : name;
+  texts.value = name.empty() || texts.name == shown ? std::wstring() : shown;
   texts.window = picture ? texts.name : shown;
   texts.description = Widen(control.AccessibleDescription());
   return texts;
@@ -380,7 +396,17 @@ void ControlImpl::UpdateReaderWindow() {
   if (told.description != before.description) {
     Notify(reader, EVENT_OBJECT_DESCRIPTIONCHANGE);
   }
-  if (announced && (named || valued)) {
+  // Once the label says its steps in words, only those raise the live
+  // region (Announce), not the change of text before them.
+  if (announced && spoken.empty() && (named || valued)) {
+    Notify(reader, kLiveRegionChanged);
+  }
+}
+
+void ControlImpl::Announce(const std::wstring& words) {
+  spoken = words;
+  UpdateReaderWindow();
+  if (reader != nullptr) {
     Notify(reader, kLiveRegionChanged);
   }
 }

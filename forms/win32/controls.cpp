@@ -170,7 +170,16 @@ void LabelCaptionChanged(ControlImpl& native, const TLabel& /*label*/) {
 
 // Besides the name change that every label's window raises, the window is
 // a live region, whose changes of text readers say as they come.
-void LabelAnnounced(ControlImpl& native, const TLabel& /*label*/) { native.announced = true; }
+void LabelAnnounced(ControlImpl& native, const TLabel& label) {
+  native.announced = true;
+  label.Owner().Native().announced = &native;
+}
+
+void LabelAnnouncement(ControlImpl& native, const TLabel& /*label*/, const std::string& words) {
+  if (native.announced) {
+    native.Announce(Widen(words));
+  }
+}
 
 void LabelFontChanged(ControlImpl& native, const TLabel& label) {
   LabelImpl& shown = LabelOf(native);

@@ -98,6 +98,13 @@ LRESULT FormImpl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
       }
       break;
+    case WM_SETFOCUS:
+    case WM_EXITMENULOOP:
+      FocusAnnounced();
+      break;
+    case WM_MENUSELECT:
+      MenuSelected(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HMENU>(lParam));
+      break;
     case WM_INITMENUPOPUP:
       if (HIWORD(lParam) == 0) {
         ListAboutToOpen(reinterpret_cast<HMENU>(wParam));
@@ -219,6 +226,8 @@ void FormImpl::MenuCommand(UINT id) {
   }
   const auto& commands = form.MainMenu()->Native().commands;
   if (const auto found = commands.find(id); found != commands.end()) {
+    // The focus is on the result line before the step says what it did.
+    FocusAnnounced();
     found->second->Click();
   }
 }

@@ -82,6 +82,23 @@ void MenuItemEnabledChanged(MenuItemImpl& native, const TMenuItem& item) {
   }
 }
 
+// Menus are the system's: their items are read by their captions.  The
+// reason of a greyed bar item is said as the item is selected (by its
+// access key or the arrow keys), through the form's announced label.
+void MenuItemAccessibilityChanged(MenuItemImpl& /*native*/, const TMenuItem& /*item*/) {}
+
+void FormImpl::MenuSelected(UINT position, UINT flags, HMENU menu) const {
+  TMainMenu* shown = form.MainMenu();
+  if (shown == nullptr || announced == nullptr || menu != shown->Native().bar ||
+      (flags & MF_POPUP) == 0 || (flags & (MF_GRAYED | MF_DISABLED)) == 0) {
+    return;
+  }
+  TMenuItem& bar = shown->Items();
+  if (position < bar.Count() && !bar.Item(position).DisabledReason().empty()) {
+    announced->Announce(Widen(bar.Item(position).DisabledReason()));
+  }
+}
+
 MenuBarImpl::MenuBarImpl() : bar(CreateMenu()) {}
 
 // The bar and its lists go with it; a window keeps no bar that is gone.

@@ -94,6 +94,12 @@ struct FormImpl {
   void FirstShown();
   void MenuCommand(UINT id);
   void ListAboutToOpen(HMENU list);
+  // An item of the bar or a list is selected (menus.cpp): a greyed bar
+  // item's reason is said through the announced label.
+  void MenuSelected(UINT position, UINT flags, HMENU menu) const;
+  // The announced label's window takes the keyboard focus, where the form
+  // is active (accessible.cpp): a reader's where-am-I reads the result line.
+  void FocusAnnounced() const;
 
   TForm& form;
   HWND window = nullptr;
@@ -103,6 +109,7 @@ struct FormImpl {
   bool centred = false;
   bool readersMade = false;            // the controls' windows for readers, at the first paint
   std::vector<ControlImpl*> controls;  // in creation order: later ones paint over earlier
+  ControlImpl* announced = nullptr;    // the label that says each step, once there is one
 };
 
 struct MenuItemImpl {
@@ -163,6 +170,12 @@ struct ControlImpl {
   HWND reader = nullptr;
   ReaderTexts told;  // what the window and its events last said
   bool announced = false;
+  // An announced label's last words (TLabel::Announce), its name from then
+  // on: readers say a live region's name as it changes.
+  std::wstring spoken;
+  // Raises the live-region change for the words now, whether or not they
+  // changed the name.
+  void Announce(const std::wstring& words);
   bool liveRegion = false;  // marked as one, at a reader's first question
 };
 

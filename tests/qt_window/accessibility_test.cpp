@@ -44,7 +44,8 @@ TEST(ScreenReader, LabelsAreReadOnlyTextAndPicturesAreNamedImages) {
   EXPECT_TRUE(result->state().readOnly);
   EXPECT_TRUE(result->state().focusable);
   EXPECT_EQ(TextOf(result), QString::fromUtf8("Érték: 47.00 nF "));
-  EXPECT_EQ(result->text(QAccessible::Name), QString::fromUtf8("Érték: 47.00 nF "));
+  EXPECT_EQ(result->text(QAccessible::Name), QString::fromUtf8("Eredmény"));
+  EXPECT_EQ(result->text(QAccessible::Value), QString::fromUtf8("Érték: 47.00 nF "));
 
   QAccessibleInterface* marking = Accessible(driver.Find("Label4"));
   EXPECT_EQ(marking->role(), QAccessible::EditableText);

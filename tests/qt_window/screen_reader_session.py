@@ -6,9 +6,12 @@ HOME of its own.  Starts the reader, then capcode; types key groups with xdotool
 each after the one before has been handled; prints what a reader finds:
     EVENT <type> | <role> | <name> | <detail1> | <text>    events from capcode
     TREE <role> | <name> | <description> | <text>    capcode's objects
+    FOCUSED <role> | <name>                     capcode's focused objects after a step
     SAID <text>                                 what Orca spoke
     STEP <n>                                    before key group n
-usage: screen_reader_session.py PROGRAM READER DELAY:KEYS...
+usage: screen_reader_session.py PROGRAM READER GROUP...
+(GROUP: DELAY:KEYS, or action:NAME for the press action of the menu item of
+that accessible name, taken as switch access does, with no list open)
 (READER: orca:LOG for Orca writing its debug log to LOG, or slow:MS for
 slow_reader.py answering each key after MS milliseconds; DELAY: milliseconds
 between the keys of a group)
@@ -73,6 +76,36 @@ def dump(accessible):
             dump(child)
 
 
+def focused(accessible):
+    """capcode's objects that have the focus (lists are not searched)."""
+    found = []
+    try:
+        if accessible.getState().contains(pyatspi.STATE_FOCUSED):
+            found.append(accessible)
+        if accessible.getRoleName() == "popup menu":
+            return found
+        for child in accessible:
+            if child is not None:
+                found += focused(child)
+    except Exception:  # objects that went away
+        pass
+    return found
+
+
+def item_named(accessible, name):
+    try:
+        if accessible.getRoleName() == "menu item" and accessible.name == name:
+            return accessible
+        for child in accessible:
+            if child is not None:
+                found = item_named(child, name)
+                if found is not None:
+                    return found
+    except Exception:
+        pass
+    return None
+
+
 def wait_for(condition, seconds):
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
@@ -86,11 +119,39 @@ def start_reader():
     if reader_kind == "orca":
         orca = subprocess.Popen(["orca", "--replace", "--debug-file=" + reader_setting],
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        return orca if wait_for(lambda: find_app("orca") is not None, 30) else None
+        return orca if wait_for(lambda: find_app("orca") is not None, 90) else None
     slow = subprocess.Popen(["/usr/bin/python3",
                              os.path.join(os.path.dirname(__file__), "slow_reader.py"),
                              reader_setting], stdout=subprocess.PIPE, text=True)
     return slow if slow.stdout.readline().strip() == "ready" else None
+
+
+def still(path, quiet):
+    """Waits until the file has not grown for `quiet` seconds."""
+    size, since = -1, time.monotonic()
+    while True:
+        now = os.path.getsize(path) if os.path.exists(path) else 0
+        if now != size:
+            size, since = now, time.monotonic()
+        elif time.monotonic() - since >= quiet:
+            return
+        yield 0.2
+
+
+def step_done(limit=20.0):
+    """Waits until the step's keys have been handled: no list open and the
+    focus on one of capcode's objects that is no menu item; then, with Orca,
+    until its log is still."""
+    deadline = time.monotonic() + limit
+    while time.monotonic() < deadline:
+        app = find_app("capcode")
+        now = focused(app) if app is not None else []
+        if now and all(f.getRoleName() not in ("menu item", "menu", "menu bar") for f in now):
+            break
+        yield 0.2
+    yield 0.5
+    if reader_kind == "orca":
+        yield from still(reader_setting, 1.5)
 
 
 def settle(path, quiet=3.0, limit=30.0):
@@ -121,9 +182,19 @@ def steps():
     for number, keys in enumerate(key_groups):
         say(f"STEP {number}")
         delay, keys = keys.split(":", 1)
-        subprocess.run(["xdotool", "key", "--delay", delay] + keys.split(), timeout=30)
-        yield 3.0
-        dump(find_app("capcode"))
+        if delay == "action":
+            item = item_named(find_app("capcode"), keys)
+            if item is None:
+                say(f"ERROR no menu item {keys}")
+                return
+            item.queryAction().doAction(0)
+        else:
+            subprocess.run(["xdotool", "key", "--delay", delay] + keys.split(), timeout=30)
+        yield from step_done()
+        app = find_app("capcode")
+        dump(app)
+        for f in focused(app):
+            say(f"FOCUSED {f.getRoleName()} | {f.name}")
     if reader_kind == "orca":
         # Orca speaks behind the events; stop it once its log has been still
         # for a while.
@@ -156,7 +227,8 @@ def run(sequence):
 
 
 for kind in ["object:text-changed", "object:state-changed:sensitive", "focus:",
-             "object:property-change:accessible-name"]:
+             "object:property-change:accessible-name",
+             "object:property-change:accessible-description"]:
     pyatspi.Registry.registerEventListener(on_event, kind)
 GLib.timeout_add(10, run, steps())
 pyatspi.Registry.start()

@@ -58,7 +58,7 @@ Session RunSession(const std::string& reader, const std::vector<std::string>& ke
                                 {"HOME", home.string()},
                                 {"QT_QPA_PLATFORM", std::nullopt},
                                 {"XDG_RUNTIME_DIR", std::nullopt}},
-                               120s);
+                               240s);
   std::filesystem::remove_all(home);
   session.steps.emplace_back();
   for (const std::string& line : test_support::Lines(result.out)) {
@@ -89,19 +89,19 @@ TEST(ScreenReaderSession, ReaderFindsHearsAndTypesIntoTheLists) {
   ASSERT_EQ(session.steps.size(), 4U);
 
   // The keys chose S and 4: the tree holds the result and the marking.
-  EXPECT_TRUE(session.Has(1, "TREE text | Érték: 47.00 nF  |  | Érték: 47.00 nF "));
+  EXPECT_TRUE(session.Has(1, "TREE text | Eredmény |  | Érték: 47.00 nF "));
   EXPECT_TRUE(session.Has(1, "TREE text | Jelölés |  | S4"));
   EXPECT_TRUE(session.Has(1, "TREE image | Kondenzátor, jelölése S4 |  | "));
   const auto& tree = session.steps[1];
   EXPECT_TRUE(std::any_of(tree.begin(), tree.end(), [](const std::string& line) {
     return line.rfind("TREE image | Kódtáblázat | Velmaroth /Kemet etc/ kódtáblázat. ", 0) == 0 &&
-           line.find("S4 = 4.7*10^4pf = 4.7*10000pF = 47nF") != std::string::npos;
+           line.find("S4: 4,7 szor 10 a negyediken pikofarád") != std::string::npos;
   }));
 
   // The events a reader speaks: the result line's text and focus, and the
   // menus' states.
   EXPECT_TRUE(session.Has(1,
-                          "EVENT object:text-changed:insert | text | Érték: 47.00 nF  | 0 | "
+                          "EVENT object:text-changed:insert | text | Eredmény | 0 | "
                           "Érték: 47.00 nF "));
   // The focus comes back as the list closes, before the text changes.
   EXPECT_TRUE(std::any_of(tree.begin(), tree.end(), [](const std::string& line) {
@@ -114,16 +114,82 @@ TEST(ScreenReaderSession, ReaderFindsHearsAndTypesIntoTheLists) {
   EXPECT_TRUE(
       session.Has(1, "EVENT object:state-changed:sensitive | menu item | 2.karakter | 0 | "));
 
-  // The arrow and Enter chose the lowercase a after the clear.
-  EXPECT_TRUE(session.Has(2, "TREE text |  |  | "));
+  // The arrow and Enter chose the lowercase a after the clear; the clear's
+  // text event deleted the line's text.
+  EXPECT_TRUE(session.Has(2, "TREE text | Eredmény |  | "));
+  EXPECT_TRUE(session.Has(2,
+                          "EVENT object:text-changed:delete | text | Eredmény | 0 | "
+                          "Érték: 47.00 nF "));
+  for (const std::string& line : session.steps[2]) {
+    EXPECT_EQ(line.find("text-changed:delete | text | Eredmény | 0 |  "), std::string::npos)
+        << line;
+  }
   EXPECT_TRUE(session.Has(2, "TREE text | Jelölés |  | a"));
   EXPECT_TRUE(
       session.Has(2, "EVENT object:state-changed:sensitive | menu item | 1.karakter | 1 | "));
 
   // And Orca said the result once the list closed.
   EXPECT_TRUE(session.Has(3, "TREE text | Jelölés |  | S4"));
-  EXPECT_NE(std::find(session.said.begin(), session.said.end(), "Érték: 47.00 nF  read only text."),
+  EXPECT_NE(std::find(session.said.begin(), session.said.end(), "Érték: 47.00 nF."),
             session.said.end());
+}
+
+std::size_t Count(const std::vector<std::string>& said, const std::string& line) {
+  return static_cast<std::size_t>(std::count(said.begin(), said.end(), line));
+}
+
+// Each step spoken once and in words, taken with the keys at a pace the
+// reader keeps up with and then through the items' accessible actions, as
+// switch access and voice control take them; the focus on the result line
+// after each.  Then the access key of a greyed list, and the letters by case
+// as the arrows go through them.
+TEST(ScreenReaderSession, EveryStepIsSpokenOnceInWords) {
+  const Session session = RunSession(
+      "orca", {"600:alt+1 s", "600:alt+2 4", "600:alt+m t", "action:nagy S, 4,7", "action:4",
+               "action:Törlés", "600:alt+2", "600:alt+1 Down Down Down Escape Escape"});
+  ASSERT_EQ(session.errors, "");
+  ASSERT_EQ(session.steps.size(), 9U);
+  for (std::size_t step = 1; step < session.steps.size(); ++step) {
+    EXPECT_TRUE(session.Has(step, "FOCUSED text | Eredmény")) << "step " << step;
+  }
+  const std::vector<std::string>& said = session.said;
+  // By the keys, the result is read with the line as it takes the focus;
+  // by the action, without a focus move, it comes as a notification.
+  EXPECT_EQ(Count(said,
+                  "notification Első karakter: nagy S, 4,7. Most válasszon számjegyet: "
+                  "Alt+2."),
+            2U);
+  EXPECT_EQ(Count(said, "Érték: 47.00 nF."), 1U);
+  EXPECT_EQ(Count(said, "notification Érték: 47.00 nF "), 1U);
+  EXPECT_EQ(Count(said, "notification Törölve. Válasszon betűt: Alt+1."), 2U);
+  EXPECT_EQ(Count(said, "notification A 2.karakter nem választható. Előbb válasszon betűt: Alt+1."),
+            1U);
+  for (const char* letter : {"nagy A, 1,0.", "kis A, 2,5.", "nagy B, 1,1.", "kis B, 3,5."}) {
+    EXPECT_GE(Count(said, letter), 1U) << letter;
+  }
+}
+
+// Keys typed at 30 and 10 ms, faster than the reader answers: whatever it
+// manages to say, every sequence chooses, and the focus ends on the result
+// line each time, never on the bar.
+void ExpectFocusNeverSticks(const std::string& reader) {
+  const Session session =
+      RunSession(reader, {"30:alt+1 s alt+2 4 alt+m t", "30:alt+1 s alt+2 4", "30:alt+m t alt+1 b",
+                          "10:alt+m t alt+1 s alt+2 4", "10:alt+m t alt+1 s", "30:alt+2 4"});
+  ASSERT_EQ(session.errors, "");
+  ASSERT_EQ(session.steps.size(), 7U);
+  const std::vector<std::string> markings = {"", "S4", "B", "S4", "S", "S4"};
+  for (std::size_t step = 1; step < session.steps.size(); ++step) {
+    EXPECT_TRUE(session.Has(step, "FOCUSED text | Eredmény")) << reader << " step " << step;
+    EXPECT_TRUE(session.Has(step, "TREE text | Jelölés |  | " + markings[step - 1]))
+        << reader << " step " << step;
+  }
+}
+
+TEST(ScreenReaderSession, FocusNeverSticksAtSpeedWithOrca) { ExpectFocusNeverSticks("orca"); }
+
+TEST(ScreenReaderSession, FocusNeverSticksAtSpeedWithALateReader) {
+  ExpectFocusNeverSticks("slow:80");
 }
 
 // Qt's bridge holds every key until the reader answers, while Alt+1 opens
@@ -135,7 +201,7 @@ TEST(ScreenReaderSession, AccessKeysTypedBeforeASlowReaderAnswersChoose) {
   ASSERT_EQ(session.errors, "");
   ASSERT_EQ(session.steps.size(), 2U);
   EXPECT_TRUE(session.Has(1, "TREE text | Jelölés |  | S4"));
-  EXPECT_TRUE(session.Has(1, "TREE text | Érték: 47.00 nF  |  | Érték: 47.00 nF "));
+  EXPECT_TRUE(session.Has(1, "TREE text | Eredmény |  | Érték: 47.00 nF "));
 }
 
 }  // namespace

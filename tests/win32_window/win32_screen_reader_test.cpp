@@ -32,6 +32,7 @@ struct WinEvent {
   HWND window;
   LONG object;
   LONG child;
+  std::string name;  // of a live region, read as the event arrives, as readers do
 };
 
 std::vector<WinEvent>& Events() {
@@ -39,9 +40,26 @@ std::vector<WinEvent>& Events() {
   return events;
 }
 
+std::string Taken(BSTR text);
+
+std::string NameNow(HWND window, LONG object, LONG child) {
+  IAccessible* accessible = nullptr;
+  VARIANT which{};
+  if (FAILED(AccessibleObjectFromEvent(window, static_cast<DWORD>(object),
+                                       static_cast<DWORD>(child), &accessible, &which)) ||
+      accessible == nullptr) {
+    return "<no object>";
+  }
+  BSTR name = nullptr;
+  accessible->get_accName(which, &name);
+  accessible->Release();
+  return Taken(name);
+}
+
 void CALLBACK Hear(HWINEVENTHOOK /*hook*/, DWORD event, HWND window, LONG object, LONG child,
                    DWORD /*thread*/, DWORD /*time*/) {
-  Events().push_back({event, window, object, child});
+  Events().push_back({event, window, object, child,
+                      event == kLiveRegionChanged ? NameNow(window, object, child) : ""});
 }
 
 // The object events of one process, delivered to this thread while it runs
@@ -69,6 +87,16 @@ class Listener {
       return heard.event == event && heard.window == window && heard.object == object &&
              heard.child == child;
     });
+  }
+  // The names the window's live region had as each of its events came.
+  static std::vector<std::string> LiveRegionNames(HWND window) {
+    std::vector<std::string> names;
+    for (const WinEvent& heard : Events()) {
+      if (heard.event == kLiveRegionChanged && heard.window == window) {
+        names.push_back(heard.name);
+      }
+    }
+    return names;
   }
 
  private:
@@ -174,9 +202,19 @@ class Win32ScreenReader : public ::testing::Test {
   }
 };
 
-// S then 4: the result line, the marking and the capacitor say the new
-// code, each change is an event, and the result line is a live region.
-TEST_F(Win32ScreenReader, ReadsTheResultAndHearsItChange) {
+// The window that has the keyboard focus in the program's thread.
+HWND FocusOf(HWND form) {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  return GetGUIThreadInfo(GetWindowThreadProcessId(form, nullptr), &info) != FALSE ? info.hwndFocus
+                                                                                   : nullptr;
+}
+
+// Each step, with the keys: the result line is a live region that raises
+// one event with the step in words as its name (read as the event comes,
+// as a reader reads it), and holds the keyboard focus afterwards; the
+// marking and the capacitor say the new code.
+TEST_F(Win32ScreenReader, EveryStepIsALiveRegionInWordsWithTheFocusOnTheResult) {
   Program program(SW_SHOWNORMAL);
   ASSERT_TRUE(program.Started());
   Listener listener(program.Id());
@@ -192,48 +230,59 @@ TEST_F(Win32ScreenReader, ReadsTheResultAndHearsItChange) {
 
   SetForegroundWindow(form);
   Pump(std::chrono::milliseconds(200));
-  Listener::Clear();
-  SendStrokes({{'1', true}, {'S'}, {'2', true}, {'4'}});
-  Pump(std::chrono::milliseconds(500));
+  EXPECT_EQ(FocusOf(form), result);
+  EXPECT_EQ(Read(result).name, "Eredmény");
 
-  EXPECT_EQ(WindowText(result), "Érték: 47.00 nF ");
-  const Accessible line = Read(result);
-  ASSERT_TRUE(line.found);
-  EXPECT_EQ(line.role, ROLE_SYSTEM_STATICTEXT);
-  EXPECT_EQ(line.name, "Érték: 47.00 nF ");
-  EXPECT_NE(line.state & STATE_SYSTEM_READONLY, 0);
-  EXPECT_EQ(line.state & STATE_SYSTEM_FOCUSABLE, 0);
-  EXPECT_TRUE(Listener::Heard(EVENT_OBJECT_NAMECHANGE, result, OBJID_CLIENT, CHILDID_SELF));
-  EXPECT_TRUE(Listener::Heard(kLiveRegionChanged, result, OBJID_CLIENT, CHILDID_SELF));
-
-  // The marking is named, and its text is its value.
-  EXPECT_EQ(WindowText(marking), "S4");
-  const Accessible shown = Read(marking);
-  EXPECT_EQ(shown.role, ROLE_SYSTEM_STATICTEXT);
-  EXPECT_EQ(shown.name, "Jelölés");
-  EXPECT_EQ(shown.value, "S4");
-  EXPECT_TRUE(Listener::Heard(EVENT_OBJECT_VALUECHANGE, marking, OBJID_CLIENT, CHILDID_SELF));
-  EXPECT_FALSE(Listener::Heard(kLiveRegionChanged, marking, OBJID_CLIENT, CHILDID_SELF));
-
-  const Accessible drawn = Read(capacitor);
-  EXPECT_EQ(drawn.role, ROLE_SYSTEM_GRAPHIC);
-  EXPECT_EQ(drawn.name, "Kondenzátor, jelölése S4");
-  EXPECT_TRUE(Listener::Heard(EVENT_OBJECT_NAMECHANGE, capacitor, OBJID_CLIENT, CHILDID_SELF));
-
-  // The letter greyed 1.karakter and enabled 2.karakter: the bar's second
-  // and third items, as children of the window's menu object.
-  EXPECT_TRUE(Listener::Heard(EVENT_OBJECT_STATECHANGE, form, OBJID_MENU, 2));
-  EXPECT_TRUE(Listener::Heard(EVENT_OBJECT_STATECHANGE, form, OBJID_MENU, 3));
-
-  // A clear empties the line, and says so: a change to no text.
-  Listener::Clear();
-  SendStrokes({{'M', true}, {'T'}});
-  Pump(std::chrono::milliseconds(500));
-  EXPECT_EQ(WindowText(result), "");
-  EXPECT_EQ(Read(result).name, "");
-  EXPECT_TRUE(Listener::Heard(EVENT_OBJECT_NAMECHANGE, result, OBJID_CLIENT, CHILDID_SELF));
-  EXPECT_TRUE(Listener::Heard(kLiveRegionChanged, result, OBJID_CLIENT, CHILDID_SELF));
-  EXPECT_TRUE(Listener::Heard(EVENT_OBJECT_STATECHANGE, form, OBJID_MENU, 2));
+  struct Step {
+    std::vector<Stroke> keys;
+    std::string said;
+    std::string shown;
+  };
+  const std::vector<Step> steps = {
+      {{{'1', true}, {'S'}}, "Első karakter: nagy S, 4,7. Most válasszon számjegyet: Alt+2.", ""},
+      {{{'2', true}, {'4'}}, "Érték: 47.00 nF ", "Érték: 47.00 nF "},
+      {{{'M', true}, {'T'}}, "Törölve. Válasszon betűt: Alt+1.", ""},
+      // The access key of the greyed second list says why it is greyed.
+      {{{'2', true}}, "A 2.karakter nem választható. Előbb válasszon betűt: Alt+1.", ""},
+  };
+  for (const Step& step : steps) {
+    Listener::Clear();
+    SendStrokes(step.keys);
+    Pump(std::chrono::milliseconds(500));
+    if (step.keys.size() == 1) {
+      SendStrokes({{VK_ESCAPE}, {VK_ESCAPE}});
+      Pump(std::chrono::milliseconds(300));
+    }
+    EXPECT_EQ(Listener::LiveRegionNames(result), std::vector<std::string>{step.said});
+    EXPECT_EQ(WindowText(result), step.shown);
+    const Accessible line = Read(result);
+    ASSERT_TRUE(line.found);
+    EXPECT_EQ(line.role, ROLE_SYSTEM_STATICTEXT);
+    EXPECT_EQ(line.name, step.said);
+    // The text is the value where the words are not the text itself.
+    EXPECT_EQ(line.value, step.said == step.shown ? "" : step.shown);
+    EXPECT_NE(line.state & STATE_SYSTEM_READONLY, 0);
+    EXPECT_NE(line.state & STATE_SYSTEM_FOCUSABLE, 0);
+    EXPECT_EQ(FocusOf(form), result) << step.said;
+    EXPECT_NE(line.state & STATE_SYSTEM_FOCUSED, 0) << step.said;
+    if (step.said.rfind("Érték", 0) == 0) {
+      // The marking is named, and its text is its value.
+      EXPECT_EQ(WindowText(marking), "S4");
+      const Accessible shown = Read(marking);
+      EXPECT_EQ(shown.role, ROLE_SYSTEM_STATICTEXT);
+      EXPECT_EQ(shown.name, "Jelölés");
+      EXPECT_EQ(shown.value, "S4");
+      EXPECT_TRUE(Listener::Heard(EVENT_OBJECT_VALUECHANGE, marking, OBJID_CLIENT, CHILDID_SELF));
+      EXPECT_TRUE(Listener::LiveRegionNames(marking).empty());
+      const Accessible drawn = Read(capacitor);
+      EXPECT_EQ(drawn.role, ROLE_SYSTEM_GRAPHIC);
+      EXPECT_EQ(drawn.name, "Kondenzátor, jelölése S4");
+      EXPECT_TRUE(Listener::Heard(EVENT_OBJECT_NAMECHANGE, capacitor, OBJID_CLIENT, CHILDID_SELF));
+      // The digit greyed 2.karakter: the bar's third item, as a child of
+      // the window's menu object.
+      EXPECT_TRUE(Listener::Heard(EVENT_OBJECT_STATECHANGE, form, OBJID_MENU, 3));
+    }
+  }
 
   PostMessageW(form, WM_CLOSE, 0, 0);
   EXPECT_EQ(program.ExitStatus(), 0U);
