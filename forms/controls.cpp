@@ -1,5 +1,7 @@
 #include "forms/controls.hpp"
 
+#include <utility>
+
 #include "forms/backend/contract.hpp"
 
 namespace forms {
@@ -23,6 +25,11 @@ void TControl::SetAccessibleName(const std::string& name) {
 
 void TControl::SetAccessibleDescription(const std::string& description) {
   accessibleDescription_ = description;
+  backend::ControlAccessibilityChanged(*native_, *this);
+}
+
+void TControl::SetAccessibleTable(AccessibleTable table) {
+  accessibleTable_ = std::move(table);
   backend::ControlAccessibilityChanged(*native_, *this);
 }
 

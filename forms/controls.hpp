@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "forms/colors.hpp"
 #include "forms/font.hpp"
@@ -11,6 +12,16 @@
 #include "forms/object.hpp"
 
 namespace forms {
+
+// What a screen reader can step through in a control that shows a table
+// (a picture of one): the columns' headings and the rows' cells, in the
+// window's language.
+struct AccessibleTable {
+  std::vector<std::string> columns;
+  std::vector<std::vector<std::string>> rows;
+
+  bool Empty() const { return rows.empty(); }
+};
 
 // A control placed at a fixed position in its form's client area.  Controls
 // created later are painted over those created earlier.
@@ -28,6 +39,10 @@ class TControl : public TObject {
   const std::string& AccessibleName() const { return accessibleName_; }
   void SetAccessibleDescription(const std::string& description);
   const std::string& AccessibleDescription() const { return accessibleDescription_; }
+  // A picture of a table is a table to a reader: one it steps through row
+  // by row and cell by cell.
+  void SetAccessibleTable(AccessibleTable table);
+  const AccessibleTable& GetAccessibleTable() const { return accessibleTable_; }
 
   // The window system's side of the control, for the backend.
   backend::ControlImpl& Native() const { return *native_; }
@@ -43,6 +58,7 @@ class TControl : public TObject {
   backend::Owned<backend::ControlImpl> native_;
   std::string accessibleName_;
   std::string accessibleDescription_;
+  AccessibleTable accessibleTable_;
 };
 
 // One line of text drawn from the top-left corner of its box.  A screen

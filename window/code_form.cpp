@@ -87,6 +87,7 @@ void TCodeForm::CreateControls() {
   Image1->LoadPictureFromResource("chart.jpg");
   Image1->SetAccessibleName(capcode::kChartName);
   Image1->SetAccessibleDescription(capcode::ChartDescription());
+  Image1->SetAccessibleTable(capcode::ChartTable());
 
   Label2 = std::make_unique<forms::TLabel>(*this, "Label2");
   Label2->SetBounds(88, 404, 158, 16);

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 namespace capcode {
@@ -32,6 +33,22 @@ std::string Columns(const std::vector<LetterCode>& rows) {
 
 constexpr const char* kClearHint = "Új jelöléshez töröljön: Alt+M, T.";
 
+// The letters as the chart shows them: the uppercase ones, then the
+// lowercase extras.
+std::pair<std::vector<LetterCode>, std::vector<LetterCode>> ChartColumns() {
+  std::vector<LetterCode> upper;
+  std::vector<LetterCode> lower;
+  for (const LetterCode& row : LetterCodes) {
+    (IsUpper(row.character) ? upper : lower).push_back(row);
+  }
+  return {upper, lower};
+}
+
+std::string CaseAndLetter(char character) {
+  const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(character)));
+  return std::string(IsUpper(character) ? "nagy " : "kis ") + letter;
+}
+
 }  // namespace
 
 std::string CapacitorName(const std::string& marking) {
@@ -40,19 +57,24 @@ std::string CapacitorName(const std::string& marking) {
 }
 
 std::string LetterSpoken(const LetterCode& row) {
-  const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(row.character)));
-  return std::string(IsUpper(row.character) ? "nagy " : "kis ") + letter + ", " +
-         OneDecimal(row.value, ',');
+  return CaseAndLetter(row.character) + ", " + OneDecimal(row.value, ',');
+}
+
+forms::AccessibleTable ChartTable() {
+  forms::AccessibleTable table{{"Betű", "Érték"}, {}};
+  const auto [upper, lower] = ChartColumns();
+  for (const auto* column : {&upper, &lower}) {
+    for (const LetterCode& row : *column) {
+      table.rows.push_back({CaseAndLetter(row.character), OneDecimal(row.value, ',')});
+    }
+  }
+  return table;
 }
 
 // The chart holds the uppercase letters in three columns of eight and the
 // lowercase extras in a fourth, the last of them (y) on the note's row.
 std::string ChartDescription() {
-  std::vector<LetterCode> upper;
-  std::vector<LetterCode> lower;
-  for (const LetterCode& row : LetterCodes) {
-    (IsUpper(row.character) ? upper : lower).push_back(row);
-  }
+  const auto [upper, lower] = ChartColumns();
   return "Velmaroth /Kemet etc/ kódtáblázat. Az első karakter betűi és értékük: " + Columns(upper) +
          "; " + Columns(lower) +
          ". Megjegyzés: Digit 3[1]= K= Kemet etc, vagyis a háromkarakteres jelölés első betűje "

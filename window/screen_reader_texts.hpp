@@ -3,6 +3,7 @@
 #include <string>
 
 #include "decoding/letter_codes.hpp"
+#include "forms/controls.hpp"
 
 // What a screen reader gives for the window, in the window's language: the
 // pictures' names and the chart in words, the letters by case and value,
@@ -21,6 +22,11 @@ std::string LetterSpoken(const LetterCode& row);
 // note on the maker's letter and the four worked examples, the powers of
 // ten in words.
 std::string ChartDescription();
+
+// The chart's table for a reader to step through: a row per letter, in the
+// order the chart shows them (column after column), the letter with its
+// case and its value.  The note and the examples are in the description.
+forms::AccessibleTable ChartTable();
 
 // What a step says.  A letter: the letter chosen and what comes next.  A
 // clear: that it cleared, and what comes next.  (A digit says the result

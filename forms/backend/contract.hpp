@@ -83,7 +83,8 @@ struct Box {
 
 void SetControlBounds(ControlImpl& native, Box bounds);
 // Screen readers find every control with its accessible name and
-// description (labels as read-only text, images as pictures).
+// description (labels as read-only text, images as pictures, an image with
+// an accessible table as a table or list of its rows).
 void ControlAccessibilityChanged(ControlImpl& native, const TControl& control);
 
 // A label on its form's client area, painted over the controls made before

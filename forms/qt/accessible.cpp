@@ -16,6 +16,8 @@
 #include <QStyle>
 #include <QVariant>
 #include <QWidget>
+#include <utility>
+#include <vector>
 
 #include "forms/qt/private.hpp"
 
@@ -113,10 +115,144 @@ class AnnouncerAccessible : public QAccessibleWidget {
   }
 };
 
-// A picture: an image with the name and description the form gives it.
-class ImageAccessible : public QAccessibleWidget {
+// A cell of a picture's table: its text, row and column, read-only.
+class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
  public:
-  explicit ImageAccessible(QWidget* image) : QAccessibleWidget(image, QAccessible::Graphic) {}
+  CellAccessible(QAccessibleInterface* table, int row, int column, QString text)
+      : table_(table), row_(row), column_(column), text_(std::move(text)) {}
+
+  bool isValid() const override { return true; }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return table_->window(); }
+  QAccessibleInterface* parent() const override { return table_; }
+  QAccessibleInterface* child(int /*index*/) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface* /*child*/) const override { return -1; }
+  QAccessibleInterface* childAt(int /*x*/, int /*y*/) const override { return nullptr; }
+  QString text(QAccessible::Text kind) const override {
+    return kind == QAccessible::Name ? text_ : QString();
+  }
+  void setText(QAccessible::Text /*kind*/, const QString& /*text*/) override {}
+  // The picture's place: its cells are drawn, not laid out.
+  QRect rect() const override { return table_->rect(); }
+  QAccessible::Role role() const override { return QAccessible::Cell; }
+  QAccessible::State state() const override {
+    QAccessible::State state;
+    state.readOnly = true;
+    return state;
+  }
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    return type == QAccessible::TableCellInterface
+               ? static_cast<QAccessibleTableCellInterface*>(this)
+               : nullptr;
+  }
+
+  bool isSelected() const override { return false; }
+  QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+  QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+  int columnIndex() const override { return column_; }
+  int rowIndex() const override { return row_; }
+  int columnExtent() const override { return 1; }
+  int rowExtent() const override { return 1; }
+  QAccessibleInterface* table() const override { return table_; }
+
+ private:
+  QAccessibleInterface* table_;
+  int row_;
+  int column_;
+  QString text_;
+};
+
+// A picture: an image with the name and description the form gives it.  A
+// picture of a table is a table to a reader instead, its cells the rows'
+// texts, its columns described by their headings; nothing can be selected.
+class ImageAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
+ public:
+  explicit ImageAccessible(ImageSurface* image) : QAccessibleWidget(image, QAccessible::Graphic) {}
+  ~ImageAccessible() override {
+    for (QAccessibleInterface* cell : cells_) {
+      QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(cell));
+    }
+  }
+  ImageAccessible(const ImageAccessible&) = delete;
+  ImageAccessible& operator=(const ImageAccessible&) = delete;
+
+  QAccessible::Role role() const override {
+    return Table().Empty() ? QAccessible::Graphic : QAccessible::Table;
+  }
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    return type == QAccessible::TableInterface && !Table().Empty()
+               ? static_cast<QAccessibleTableInterface*>(this)
+               : QAccessibleWidget::interface_cast(type);
+  }
+
+  int childCount() const override { return rowCount() * columnCount(); }
+  QAccessibleInterface* child(int index) const override {
+    const int columns = columnCount();
+    return columns > 0 && index >= 0 && index < childCount()
+               ? cellAt(index / columns, index % columns)
+               : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    for (int i = 0; i < static_cast<int>(cells_.size()); ++i) {
+      if (cells_[static_cast<std::size_t>(i)] == child) {
+        return i;
+      }
+    }
+    return -1;
+  }
+
+  QAccessibleInterface* caption() const override { return nullptr; }
+  QAccessibleInterface* summary() const override { return nullptr; }
+  QAccessibleInterface* cellAt(int row, int column) const override {
+    const AccessibleTable& table = Table();
+    if (row < 0 || column < 0 || row >= rowCount() || column >= columnCount()) {
+      return nullptr;
+    }
+    if (cells_.empty()) {
+      for (int r = 0; r < rowCount(); ++r) {
+        const auto& cells = table.rows[static_cast<std::size_t>(r)];
+        for (int c = 0; c < columnCount(); ++c) {
+          const std::string text =
+              static_cast<std::size_t>(c) < cells.size() ? cells[static_cast<std::size_t>(c)] : "";
+          auto* cell =
+              new CellAccessible(const_cast<ImageAccessible*>(this), r, c, ToQString(text));
+          QAccessible::registerAccessibleInterface(cell);
+          cells_.push_back(cell);
+        }
+      }
+    }
+    return cells_[static_cast<std::size_t>(row * columnCount() + column)];
+  }
+  int selectedCellCount() const override { return 0; }
+  QList<QAccessibleInterface*> selectedCells() const override { return {}; }
+  QString columnDescription(int column) const override {
+    const auto& columns = Table().columns;
+    return column >= 0 && static_cast<std::size_t>(column) < columns.size()
+               ? ToQString(columns[static_cast<std::size_t>(column)])
+               : QString();
+  }
+  QString rowDescription(int /*row*/) const override { return {}; }
+  int selectedColumnCount() const override { return 0; }
+  int selectedRowCount() const override { return 0; }
+  int columnCount() const override { return static_cast<int>(Table().columns.size()); }
+  int rowCount() const override { return static_cast<int>(Table().rows.size()); }
+  QList<int> selectedColumns() const override { return {}; }
+  QList<int> selectedRows() const override { return {}; }
+  bool isColumnSelected(int /*column*/) const override { return false; }
+  bool isRowSelected(int /*row*/) const override { return false; }
+  bool selectRow(int /*row*/) override { return false; }
+  bool selectColumn(int /*column*/) override { return false; }
+  bool unselectRow(int /*row*/) override { return false; }
+  bool unselectColumn(int /*column*/) override { return false; }
+  void modelChange(QAccessibleTableModelChangeEvent* /*event*/) override {}
+
+ private:
+  const AccessibleTable& Table() const {
+    return static_cast<const ImageSurface*>(widget())->ReaderTable();
+  }
+
+  mutable std::vector<QAccessibleInterface*> cells_;  // registered with Qt, made once
 };
 
 // The reader's texts of a menu item, kept on its action.

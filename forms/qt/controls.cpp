@@ -43,6 +43,9 @@ void SetControlBounds(ControlImpl& native, Box bounds) {
 void ControlAccessibilityChanged(ControlImpl& native, const TControl& control) {
   native.widget->setAccessibleName(ToQString(control.AccessibleName()));
   native.widget->setAccessibleDescription(ToQString(control.AccessibleDescription()));
+  if (auto* surface = dynamic_cast<ImageSurface*>(native.widget)) {
+    surface->SetReaderTable(control.GetAccessibleTable());
+  }
 }
 
 // ---- Labels

@@ -224,6 +224,9 @@ class ImageSurface : public QWidget {
   // Fills an area given in the control's pixels with one colour.
   void Fill(const QRect& area, const QColor& colour);
   void SetResource(const std::string& resource);
+  // The table a reader steps through, where the picture shows one.
+  void SetReaderTable(const AccessibleTable& table) { readerTable_ = table; }
+  const AccessibleTable& ReaderTable() const { return readerTable_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -235,6 +238,7 @@ class ImageSurface : public QWidget {
   const QImage* Picture(double ratio);
 
   QImage bitmap_;
+  AccessibleTable readerTable_;
   ResourcePicture<QImage> picture_;
   QImage scaled_;  // the sharp picture at the last ratio other than 2
 };

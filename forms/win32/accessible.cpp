@@ -4,6 +4,7 @@
 // WM_GETTEXT or through the window's accessible object: static text or a
 // picture, with the control's name, value and description.
 #include <atomic>
+#include <optional>
 #include <string>
 
 // The interface IDs are defined here, not only declared.
@@ -36,6 +37,22 @@ void JoinApartment() {
 }
 
 bool IsSelf(const VARIANT& child) { return child.vt == VT_I4 && child.lVal == CHILDID_SELF; }
+
+// The row a child id names in a picture of a table (counted from 1), if any.
+std::optional<std::size_t> RowOf(const ControlImpl& control, const VARIANT& child) {
+  if (child.vt != VT_I4 || child.lVal < 1 ||
+      static_cast<std::size_t>(child.lVal) > control.told.rows.size()) {
+    return std::nullopt;
+  }
+  return static_cast<std::size_t>(child.lVal) - 1;
+}
+
+VARIANT ChildId(long id) {
+  VARIANT child{};
+  child.vt = VT_I4;
+  child.lVal = id;
+  return child;
+}
 
 // Empty text is no text: S_FALSE with no string, as the system's objects
 // answer for a window without one.
@@ -127,16 +144,26 @@ class ControlAccessible final : public IAccessible, public IOleWindow {
   HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* description) override {
     return Text(child, &ReaderTexts::description, description);
   }
+  // A picture of a table is a list of its rows, each a simple element.
   HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
     const ControlImpl* control = ReaderControl(window_);
     if (role == nullptr) {
       return E_POINTER;
     }
-    if (control == nullptr || !IsSelf(child)) {
+    if (control == nullptr) {
       return E_INVALIDARG;
     }
     role->vt = VT_I4;
-    role->lVal = control->picture ? ROLE_SYSTEM_GRAPHIC : ROLE_SYSTEM_STATICTEXT;
+    if (RowOf(*control, child)) {
+      role->lVal = ROLE_SYSTEM_LISTITEM;
+      return S_OK;
+    }
+    if (!IsSelf(child)) {
+      return E_INVALIDARG;
+    }
+    role->lVal = !control->told.rows.empty() ? ROLE_SYSTEM_LIST
+                 : control->picture          ? ROLE_SYSTEM_GRAPHIC
+                                             : ROLE_SYSTEM_STATICTEXT;
     return S_OK;
   }
   // The window's state (visible, on screen) as read-only; only an announced
@@ -144,6 +171,12 @@ class ControlAccessible final : public IAccessible, public IOleWindow {
   HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override {
     if (state == nullptr) {
       return E_POINTER;
+    }
+    if (const ControlImpl* control = ReaderControl(window_);
+        control != nullptr && RowOf(*control, child)) {
+      state->vt = VT_I4;
+      state->lVal = STATE_SYSTEM_READONLY;
+      return S_OK;
     }
     if (ReaderControl(window_) == nullptr || !IsSelf(child)) {
       return E_INVALIDARG;
@@ -168,9 +201,25 @@ class ControlAccessible final : public IAccessible, public IOleWindow {
     return system_ != nullptr ? system_->get_accParent(parent) : E_NOTIMPL;
   }
   HRESULT STDMETHODCALLTYPE get_accChildCount(long* count) override {
+    const ControlImpl* control = ReaderControl(window_);
+    if (control != nullptr && !control->told.rows.empty()) {
+      if (count == nullptr) {
+        return E_POINTER;
+      }
+      *count = static_cast<long>(control->told.rows.size());
+      return S_OK;
+    }
     return system_ != nullptr ? system_->get_accChildCount(count) : E_NOTIMPL;
   }
   HRESULT STDMETHODCALLTYPE get_accChild(VARIANT child, IDispatch** object) override {
+    const ControlImpl* control = ReaderControl(window_);
+    if (control != nullptr && RowOf(*control, child)) {
+      if (object == nullptr) {
+        return E_POINTER;
+      }
+      *object = nullptr;
+      return S_FALSE;  // a simple element, answered by this object
+    }
     return system_ != nullptr ? system_->get_accChild(child, object) : E_NOTIMPL;
   }
   HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT child, BSTR* help) override {
@@ -194,11 +243,40 @@ class ControlAccessible final : public IAccessible, public IOleWindow {
   HRESULT STDMETHODCALLTYPE accSelect(long flags, VARIANT child) override {
     return system_ != nullptr ? system_->accSelect(flags, child) : E_NOTIMPL;
   }
+  // A row is drawn in the picture, not laid out: it is where the picture is.
   HRESULT STDMETHODCALLTYPE accLocation(long* left, long* top, long* width, long* height,
                                         VARIANT child) override {
+    if (const ControlImpl* control = ReaderControl(window_);
+        control != nullptr && RowOf(*control, child)) {
+      child = ChildId(CHILDID_SELF);
+    }
     return system_ != nullptr ? system_->accLocation(left, top, width, height, child) : E_NOTIMPL;
   }
   HRESULT STDMETHODCALLTYPE accNavigate(long direction, VARIANT start, VARIANT* end) override {
+    const ControlImpl* control = ReaderControl(window_);
+    const long rows = control != nullptr ? static_cast<long>(control->told.rows.size()) : 0;
+    if (rows > 0 && end != nullptr) {
+      const std::optional<std::size_t> row = RowOf(*control, start);
+      long to = 0;
+      if (IsSelf(start) && direction == NAVDIR_FIRSTCHILD) {
+        to = 1;
+      } else if (IsSelf(start) && direction == NAVDIR_LASTCHILD) {
+        to = rows;
+      } else if (row && (direction == NAVDIR_NEXT || direction == NAVDIR_DOWN)) {
+        to = static_cast<long>(*row) + 2;
+      } else if (row && (direction == NAVDIR_PREVIOUS || direction == NAVDIR_UP)) {
+        to = static_cast<long>(*row);
+      }
+      if (row ||
+          (IsSelf(start) && (direction == NAVDIR_FIRSTCHILD || direction == NAVDIR_LASTCHILD))) {
+        if (to < 1 || to > rows) {
+          end->vt = VT_EMPTY;
+          return S_FALSE;
+        }
+        *end = ChildId(to);
+        return S_OK;
+      }
+    }
     return system_ != nullptr ? system_->accNavigate(direction, start, end) : E_NOTIMPL;
   }
   HRESULT STDMETHODCALLTYPE accHitTest(long left, long top, VARIANT* child) override {
@@ -222,12 +300,20 @@ class ControlAccessible final : public IAccessible, public IOleWindow {
     }
   }
 
+  // A row's name is its cells' text; it has no value or description.
   HRESULT Text(const VARIANT& child, std::wstring ReaderTexts::*which, BSTR* answer) const {
     const ControlImpl* control = ReaderControl(window_);
     if (answer != nullptr) {
       *answer = nullptr;
     }
-    if (control == nullptr || !IsSelf(child)) {
+    if (control == nullptr) {
+      return E_INVALIDARG;
+    }
+    if (const std::optional<std::size_t> row = RowOf(*control, child)) {
+      return AnswerText(which == &ReaderTexts::name ? control->told.rows[*row] : std::wstring(),
+                        answer);
+    }
+    if (!IsSelf(child)) {
       return E_INVALIDARG;
     }
     return AnswerText(control->told.*which, answer);
@@ -370,6 +456,13 @@ ReaderTexts ControlImpl::Reader() const {
   texts.value = name.empty() || texts.name == shown ? std::wstring() : shown;
   texts.window = picture ? texts.name : shown;
   texts.description = Widen(control.AccessibleDescription());
+  for (const std::vector<std::string>& cells : control.GetAccessibleTable().rows) {
+    std::string row;
+    for (const std::string& cell : cells) {
+      row += (row.empty() ? "" : ", ") + cell;
+    }
+    texts.rows.push_back(Widen(row));
+  }
   return texts;
 }
 

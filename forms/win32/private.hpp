@@ -136,6 +136,7 @@ struct ReaderTexts {
   std::wstring name;    // the accessible name, or a label's text where it has none
   std::wstring value;   // a label's text where the name is another
   std::wstring description;
+  std::vector<std::wstring> rows;  // a picture of a table: its rows, each a list item
 };
 
 // Every control has a child window of its own for screen readers: it paints

@@ -58,7 +58,7 @@ TEST(ScreenReader, LabelsAreReadOnlyTextAndPicturesAreNamedImages) {
   EXPECT_EQ(capacitor->text(QAccessible::Name), QString::fromUtf8("Kondenzátor, jelölése S4"));
 
   QAccessibleInterface* chart = Accessible(driver.Find("Image1"));
-  EXPECT_EQ(chart->role(), QAccessible::Graphic);
+  EXPECT_EQ(chart->role(), QAccessible::Table);
   EXPECT_EQ(chart->text(QAccessible::Name), QString::fromUtf8("Kódtáblázat"));
   // The description in full is the window's (tests/window/); here, that it
   // reaches the reader.
@@ -66,6 +66,49 @@ TEST(ScreenReader, LabelsAreReadOnlyTextAndPicturesAreNamedImages) {
 
   QAccessibleInterface* credit = Accessible(driver.Find("Label2"));
   EXPECT_EQ(credit->text(QAccessible::Name), "Created by Quorvellan");
+}
+
+// The chart is a table a reader steps through: a row per letter in the
+// order the chart shows them, column after column (read off the chart), the
+// letter with its case and its value.
+TEST(ScreenReader, ChartIsATableOfTheLetters) {
+  WindowDriver driver;
+  QAccessibleInterface* chart = Accessible(driver.Find("Image1"));
+  QAccessibleTableInterface* table = chart->tableInterface();
+  ASSERT_NE(table, nullptr);
+  ASSERT_EQ(table->rowCount(), 33);
+  ASSERT_EQ(table->columnCount(), 2);
+  EXPECT_EQ(table->columnDescription(0), QString::fromUtf8("Betű"));
+  EXPECT_EQ(table->columnDescription(1), QString::fromUtf8("Érték"));
+  struct Row {
+    int row;
+    const char* letter;
+    const char* value;
+  };
+  for (const Row& row : {Row{0, "nagy A", "1,0"}, Row{1, "nagy B", "1,1"}, Row{7, "nagy H", "2,0"},
+                         Row{8, "nagy J", "2,2"}, Row{16, "nagy S", "4,7"},
+                         Row{23, "nagy Z", "9,1"}, Row{24, "kis A", "2,5"}, Row{25, "kis B", "3,5"},
+                         Row{31, "kis T", "8,0"}, Row{32, "kis Y", "9,0"}}) {
+    QAccessibleInterface* letter = table->cellAt(row.row, 0);
+    QAccessibleInterface* value = table->cellAt(row.row, 1);
+    ASSERT_NE(letter, nullptr) << row.row;
+    ASSERT_NE(value, nullptr) << row.row;
+    EXPECT_EQ(letter->text(QAccessible::Name).toStdString(), row.letter) << row.row;
+    EXPECT_EQ(value->text(QAccessible::Name).toStdString(), row.value) << row.row;
+    EXPECT_EQ(letter->role(), QAccessible::Cell);
+    QAccessibleTableCellInterface* cell = letter->tableCellInterface();
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->rowIndex(), row.row);
+    EXPECT_EQ(cell->columnIndex(), 0);
+    EXPECT_EQ(cell->table(), chart);
+    EXPECT_EQ(letter->parent(), chart);
+  }
+  EXPECT_EQ(table->cellAt(33, 0), nullptr);
+  EXPECT_EQ(chart->childCount(), 66);
+  EXPECT_EQ(chart->child(33), table->cellAt(16, 1));
+  EXPECT_EQ(chart->indexOfChild(table->cellAt(16, 1)), 33);
+  // The note and the examples stay in the description.
+  EXPECT_TRUE(chart->text(QAccessible::Description).contains(QString::fromUtf8("Példák")));
 }
 
 // A list closing gives the focus back to the result line, which is what a

@@ -288,9 +288,11 @@ TEST_F(Win32ScreenReader, EveryStepIsALiveRegionInWordsWithTheFocusOnTheResult) 
   EXPECT_EQ(program.ExitStatus(), 0U);
 }
 
-// The chart is a picture named in the window's language, with the
-// window's description of it.
-TEST_F(Win32ScreenReader, ChartIsAPictureWithItsDescription) {
+// The chart is a list of its rows to a reader, named in the window's
+// language: a row per letter in the order the chart shows them, column
+// after column (read off the chart), each the letter with its case and its
+// value; its description is the window's.
+TEST_F(Win32ScreenReader, ChartIsAListOfTheLettersWithItsDescription) {
   Program program(SW_SHOWNORMAL);
   ASSERT_TRUE(program.Started());
   HWND chart = ControlWindow(program.Form(), 24, 104);
@@ -298,11 +300,48 @@ TEST_F(Win32ScreenReader, ChartIsAPictureWithItsDescription) {
   EXPECT_EQ(WindowText(chart), "Kódtáblázat");
   const Accessible read = Read(chart);
   ASSERT_TRUE(read.found);
-  EXPECT_EQ(read.role, ROLE_SYSTEM_GRAPHIC);
+  EXPECT_EQ(read.role, ROLE_SYSTEM_LIST);
   EXPECT_EQ(read.name, "Kódtáblázat");
   // Every character of it arrives; what it says is the window's
   // (tests/window/).
   EXPECT_EQ(read.description, ChartDescription());
+
+  IAccessible* list = nullptr;
+  ASSERT_TRUE(SUCCEEDED(AccessibleObjectFromWindow(
+      chart, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible, reinterpret_cast<void**>(&list))));
+  long count = 0;
+  EXPECT_EQ(list->get_accChildCount(&count), S_OK);
+  EXPECT_EQ(count, 33);
+  struct Row {
+    long id;
+    const char* name;
+  };
+  for (const Row& row : {Row{1, "nagy A, 1,0"}, Row{2, "nagy B, 1,1"}, Row{17, "nagy S, 4,7"},
+                         Row{24, "nagy Z, 9,1"}, Row{25, "kis A, 2,5"}, Row{26, "kis B, 3,5"},
+                         Row{33, "kis Y, 9,0"}}) {
+    VARIANT child{};
+    child.vt = VT_I4;
+    child.lVal = row.id;
+    BSTR name = nullptr;
+    EXPECT_EQ(list->get_accName(child, &name), S_OK) << row.id;
+    EXPECT_EQ(Taken(name), row.name);
+    VARIANT role{};
+    EXPECT_EQ(list->get_accRole(child, &role), S_OK);
+    EXPECT_EQ(role.lVal, ROLE_SYSTEM_LISTITEM);
+    IDispatch* element = nullptr;
+    EXPECT_EQ(list->get_accChild(child, &element), S_FALSE);
+    EXPECT_EQ(element, nullptr);
+  }
+  VARIANT self{};
+  self.vt = VT_I4;
+  self.lVal = CHILDID_SELF;
+  VARIANT first{};
+  EXPECT_EQ(list->accNavigate(NAVDIR_FIRSTCHILD, self, &first), S_OK);
+  EXPECT_EQ(first.lVal, 1);
+  VARIANT next{};
+  EXPECT_EQ(list->accNavigate(NAVDIR_NEXT, first, &next), S_OK);
+  EXPECT_EQ(next.lVal, 2);
+  list->Release();
   PostMessageW(program.Form(), WM_CLOSE, 0, 0);
   EXPECT_EQ(program.ExitStatus(), 0U);
 }
