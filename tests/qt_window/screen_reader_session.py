@@ -138,10 +138,17 @@ def still(path, quiet):
         yield 0.2
 
 
-def step_done(limit=20.0):
+def step_done(log_before, limit=20.0):
     """Waits until the step's keys have been handled: no list open and the
     focus on one of capcode's objects that is no menu item; then, with Orca,
-    until its log is still."""
+    until its log is still.  Orca logs each event it takes: where its log
+    does not grow at all after a step, Orca has stopped answering."""
+    if reader_kind == "orca":
+        waited = time.monotonic() + 15
+        while os.path.getsize(reader_setting) <= log_before:
+            if time.monotonic() > waited:
+                raise RuntimeError("orca stopped answering")
+            yield 0.2
     deadline = time.monotonic() + limit
     while time.monotonic() < deadline:
         app = find_app("capcode")
@@ -181,6 +188,7 @@ def steps():
     yield 2.0
     for number, keys in enumerate(key_groups):
         say(f"STEP {number}")
+        log_before = os.path.getsize(reader_setting) if reader_kind == "orca" else 0
         delay, keys = keys.split(":", 1)
         if delay == "action":
             item = item_named(find_app("capcode"), keys)
@@ -190,7 +198,7 @@ def steps():
             item.queryAction().doAction(0)
         else:
             subprocess.run(["xdotool", "key", "--delay", delay] + keys.split(), timeout=30)
-        yield from step_done()
+        yield from step_done(log_before)
         app = find_app("capcode")
         dump(app)
         for f in focused(app):

@@ -36,7 +36,7 @@ struct Session {
 
 // reader: "orca", or "slow:MS" for a reader that answers each key after MS
 // milliseconds.
-Session RunSession(const std::string& reader, const std::vector<std::string>& keyGroups) {
+Session RunSessionOnce(const std::string& reader, const std::vector<std::string>& keyGroups) {
   test_support::Xvfb server;
   Session session;
   if (server.Display().empty()) {
@@ -78,6 +78,19 @@ Session RunSession(const std::string& reader, const std::vector<std::string>& ke
   return session;
 }
 
+// On a loaded machine Orca can fail to come up, or stop answering events
+// altogether (its own log stops) partway; such a session says nothing of
+// the window and is run again, up to twice.
+Session RunSession(const std::string& reader, const std::vector<std::string>& keyGroups) {
+  Session session = RunSessionOnce(reader, keyGroups);
+  for (int again = 0; again < 2 && (session.errors.find("did not start") != std::string::npos ||
+                                    session.errors.find("stopped answering") != std::string::npos);
+       ++again) {
+    session = RunSessionOnce(reader, keyGroups);
+  }
+  return session;
+}
+
 // S and 4 typed quickly into the lists Alt+1 and Alt+2 open, then a clear
 // and the lowercase a reached with the arrow key and Enter, then S and 4
 // again at a pace that lets the reader speak each step.
@@ -92,9 +105,12 @@ TEST(ScreenReaderSession, ReaderFindsHearsAndTypesIntoTheLists) {
   EXPECT_TRUE(session.Has(1, "TREE text | Eredmény |  | Érték: 47.00 nF "));
   EXPECT_TRUE(session.Has(1, "TREE text | Jelölés |  | S4"));
   EXPECT_TRUE(session.Has(1, "TREE image | Kondenzátor, jelölése S4 |  | "));
+  // The chart's rows, cell by cell.
+  EXPECT_TRUE(session.Has(1, "TREE table cell | kis B |  | "));
+  EXPECT_TRUE(session.Has(1, "TREE table cell | 3,5 |  | "));
   const auto& tree = session.steps[1];
   EXPECT_TRUE(std::any_of(tree.begin(), tree.end(), [](const std::string& line) {
-    return line.rfind("TREE image | Kódtáblázat | Velmaroth /Kemet etc/ kódtáblázat. ", 0) == 0 &&
+    return line.rfind("TREE table | Kódtáblázat | Velmaroth /Kemet etc/ kódtáblázat. ", 0) == 0 &&
            line.find("S4: 4,7 szor 10 a negyediken pikofarád") != std::string::npos;
   }));
 
