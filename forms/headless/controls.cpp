@@ -40,6 +40,7 @@ void SetControlBounds(ControlImpl& native, Box bounds) { native.bounds = bounds;
 void ControlAccessibilityChanged(ControlImpl& native, const TControl& control) {
   native.accessibleName = control.AccessibleName();
   native.accessibleDescription = control.AccessibleDescription();
+  native.accessibleTable = control.GetAccessibleTable();
 }
 
 // ---- Labels
@@ -79,6 +80,12 @@ void LabelAutoSizeChanged(ControlImpl& native, const TLabel& label) {
 void LabelAnnounced(ControlImpl& native, const TLabel& /*label*/) {
   native.announced = true;
   native.control.Owner().Native().focus = &native;
+}
+
+void LabelAnnouncement(ControlImpl& native, const TLabel& /*label*/, const std::string& words) {
+  if (native.announced) {
+    native.said.push_back(words);
+  }
 }
 
 // ---- Images

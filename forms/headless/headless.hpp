@@ -17,6 +17,7 @@
 
 #include "forms/backend/contract.hpp"
 #include "forms/colors.hpp"
+#include "forms/controls.hpp"
 #include "forms/font.hpp"
 
 namespace forms {
@@ -56,6 +57,8 @@ struct MenuItemImpl {
   TMenuItem& item;
   std::string name;
   std::string caption;  // as shown: with its access-key mark
+  std::string accessibleName;
+  std::string disabledReason;
   bool enabled = true;
   bool separator = false;
   std::vector<MenuItemImpl*> items;  // a bar item's list, in order
@@ -79,6 +82,7 @@ struct ControlImpl {
   Box bounds;
   std::string accessibleName;
   std::string accessibleDescription;
+  AccessibleTable accessibleTable;
 
   // A label's settings.
   std::string text;
@@ -89,6 +93,9 @@ struct ControlImpl {
   bool announced = false;
   // Each change of an announced label's text, as a screen reader was told it.
   std::vector<std::string> announcements;
+  // What an announced label said in words (TLabel::Announce, and the reason
+  // of a greyed list whose access key was pressed), in order.
+  std::vector<std::string> said;
 
   // An image's bitmap, drawn through its canvas, and the resource picture
   // it shows (empty for none).
@@ -162,7 +169,8 @@ class User {
   // Clicks the bar item, then the item in its list: true when it was chosen.
   bool Choose(std::string_view list, std::string_view item);
   // A key with Alt held: with no list open, the bar item with that access
-  // key opens its list; an open list closes first.
+  // key opens its list; an open list closes first.  A greyed bar item's
+  // access key opens nothing: the announced label says why it is greyed.
   void AltKey(char key);
   // A key: in an open list, the item with that access key is chosen; with
   // no list open it reaches no menu.  Letters match either case.

@@ -41,6 +41,11 @@ void MenuItemCaptionChanged(MenuItemImpl& native, const TMenuItem& item) {
   native.separator = item.IsSeparator();
 }
 
+void MenuItemAccessibilityChanged(MenuItemImpl& native, const TMenuItem& item) {
+  native.accessibleName = item.AccessibleName();
+  native.disabledReason = item.DisabledReason();
+}
+
 void MenuItemEnabledChanged(MenuItemImpl& native, const TMenuItem& item) {
   native.enabled = item.Enabled();
 }

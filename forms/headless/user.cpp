@@ -117,8 +117,12 @@ bool User::Choose(std::string_view list, std::string_view item) {
 }
 
 void User::AltKey(char key) {
-  Native().openList = nullptr;
+  FormImpl& form = Native();
+  form.openList = nullptr;
   if (MenuItemImpl* bar = WithKey(Bar(form_).items, key)) {
+    if (!bar->enabled && !form.closed && form.focus != nullptr && !bar->disabledReason.empty()) {
+      form.focus->said.push_back(bar->disabledReason);
+    }
     OpenItem(*bar);
   }
 }

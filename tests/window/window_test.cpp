@@ -32,6 +32,7 @@ using forms::headless::BarCaptions;
 using forms::headless::BarItem;
 using forms::headless::Control;
 using forms::headless::ListCaptions;
+using forms::headless::ListItem;
 using forms::headless::ReaderName;
 using forms::headless::User;
 using Captions = std::vector<std::string>;
@@ -119,7 +120,15 @@ struct FlowCase {
   bool digitMenu;
   // What a screen reader was told of the result line, change by change.
   std::vector<std::string> heard;
+  // What the steps said in words, in order.
+  std::vector<std::string> said;
 };
+
+const std::string kCleared = "Törölve. Válasszon betűt: Alt+1.";
+// The letter's case and value are the code table's.
+std::string Letter(const std::string& caseAndValue) {
+  return "Első karakter: " + caseAndValue + ". Most válasszon számjegyet: Alt+2.";
+}
 
 class Flow : public ::testing::TestWithParam<FlowCase> {};
 
@@ -136,14 +145,15 @@ TEST_P(Flow, ShowsTheSelection) {
   EXPECT_EQ(BarItem(*form, "ka2").enabled, c.digitMenu);
   EXPECT_EQ(BarItem(*form, "MEN1").enabled, true);
 
-  // A reader reads the result line as its text, the marking by its name,
-  // and the capacitor with the marking printed on it.
-  EXPECT_EQ(ReaderName(Control(*form, "Label1")), c.line);
+  // A reader reads the result line under a name of its own, the marking by
+  // its name, and the capacitor with the marking printed on it.
+  EXPECT_EQ(ReaderName(Control(*form, "Label1")), "Eredmény");
   EXPECT_EQ(ReaderName(Control(*form, "Label4")), "Jelölés");
   EXPECT_EQ(ReaderName(Control(*form, "Kep")),
             std::string(c.marking).empty() ? std::string("Kondenzátor, jelölés nélkül")
                                            : "Kondenzátor, jelölése " + std::string(c.marking));
   EXPECT_EQ(Control(*form, "Label1").announcements, c.heard);
+  EXPECT_EQ(Control(*form, "Label1").said, c.said);
   // The result line holds the focus, so that a reader reads it as each list closes.
   EXPECT_EQ(form->Native().focus, &Control(*form, "Label1"));
   EXPECT_EQ(user.OpenList(), "");
@@ -152,52 +162,67 @@ TEST_P(Flow, ShowsTheSelection) {
 INSTANTIATE_TEST_SUITE_P(
     Choices, Flow,
     ::testing::Values(
-        FlowCase{"Start", {}, "", "", true, false, {}},
+        FlowCase{"Start", {}, "", "", true, false, {}, {}},
         FlowCase{"S4",
                  {{"ka1", "S1"}, {"ka2", "k34"}},
                  "S4",
                  "Érték: 47.00 nF ",
                  false,
                  false,
-                 {"Érték: 47.00 nF "}},
+                 {"Érték: 47.00 nF "},
+                 {Letter("nagy S, 4,7"), "Érték: 47.00 nF "}},
         FlowCase{"LowerA3",
                  {{"ka1", "a2"}, {"ka2", "k33"}},
                  "a3",
                  "Érték: 2.50 nF ",
                  false,
                  false,
-                 {"Érték: 2.50 nF "}},
-        FlowCase{"LowerAShowsOnce", {{"ka1", "a2"}}, "a", "", false, true, {}},
-        FlowCase{"LetterThenClear", {{"ka1", "S1"}, {"MEN1", "rls2"}}, "", "", true, false, {}},
+                 {"Érték: 2.50 nF "},
+                 {Letter("kis A, 2,5"), "Érték: 2.50 nF "}},
+        FlowCase{
+            "LowerAShowsOnce", {{"ka1", "a2"}}, "a", "", false, true, {}, {Letter("kis A, 2,5")}},
+        FlowCase{"LetterThenClear",
+                 {{"ka1", "S1"}, {"MEN1", "rls2"}},
+                 "",
+                 "",
+                 true,
+                 false,
+                 {},
+                 {Letter("nagy S, 4,7"), kCleared}},
         FlowCase{"DecodeClearDecode",
                  {{"ka1", "S1"}, {"ka2", "k34"}, {"MEN1", "rls2"}, {"ka1", "A1"}, {"ka2", "k39"}},
                  "A9",
                  "Érték: 1.00 mF = 1000.00 uF ",
                  false,
                  false,
-                 {"Érték: 47.00 nF ", "", "Érték: 1.00 mF = 1000.00 uF "}},
-        FlowCase{"ClearAtStart", {{"MEN1", "rls2"}}, "", "", true, false, {}},
+                 {"Érték: 47.00 nF ", "", "Érték: 1.00 mF = 1000.00 uF "},
+                 {Letter("nagy S, 4,7"), "Érték: 47.00 nF ", kCleared, Letter("nagy A, 1,0"),
+                  "Érték: 1.00 mF = 1000.00 uF "}},
+        FlowCase{"ClearAtStart", {{"MEN1", "rls2"}}, "", "", true, false, {}, {kCleared}},
         FlowCase{"LowerNIsN3",
                  {{"ka1", "n3"}, {"ka2", "k32"}},
                  "n2",
                  "Érték: 700.00 pF ",
                  false,
                  false,
-                 {"Érték: 700.00 pF "}},
+                 {"Érték: 700.00 pF "},
+                 {Letter("kis N, 7,0"), "Érték: 700.00 pF "}},
         FlowCase{"SmallestPicofarads",
                  {{"ka1", "A1"}, {"ka2", "k31"}},
                  "A1",
                  "Érték: 10.00 pF ",
                  false,
                  false,
-                 {"Érték: 10.00 pF "}},
+                 {"Érték: 10.00 pF "},
+                 {Letter("nagy A, 1,0"), "Érték: 10.00 pF "}},
         FlowCase{"LargestMicrofaradsWithMillifarads",
                  {{"ka1", "Z1"}, {"ka2", "k39"}},
                  "Z9",
                  "Érték: 9.10 mF = 9100.00 uF ",
                  false,
                  false,
-                 {"Érték: 9.10 mF = 9100.00 uF "}}),
+                 {"Érték: 9.10 mF = 9100.00 uF "},
+                 {Letter("nagy Z, 9,1"), "Érték: 9.10 mF = 9100.00 uF "}}),
     test_support::CaseName{});
 
 TEST(Window, GreyedListsDoNotOpenAndGreyedItemsChooseNothing) {
@@ -314,21 +339,26 @@ TEST(Window, ChartIsTheStoredPictureAndStaysSo) {
 
 // The chart's description holds every cell of its table, the note and the
 // examples, in the order the picture is read (checked against the chart
-// itself, not against the code table).
+// itself, not against the code table), each letter with its case and the
+// values with a decimal comma, the examples' powers of ten in words.
 TEST(Window, ChartDescriptionReadsTheTable) {
   const auto form = NewForm();
   const std::string& description = Control(*form, "Image1").accessibleDescription;
   const std::vector<std::string> inOrder = {
       "Velmaroth /Kemet etc/",
-      "A 1.0, B 1.1, C 1.2, D 1.3, E 1.5, F 1.6, G 1.8, H 2.0",
-      "J 2.2, K 2.4, L 2.7, M 3.0, N 3.3, P 3.6, Q 3.9, R 4.3",
-      "S 4.7, T 5.1, U 5.6, V 6.2, W 6.8, X 7.5, Y 8.2, Z 9.1",
-      "a 2.5, b 3.5, d 4.0, e 4.5, f 5.0, m 6.0, n 7.0, t 8.0, y 9.0",
+      "nagy A, 1,0; nagy B, 1,1; nagy C, 1,2; nagy D, 1,3; nagy E, 1,5; nagy F, 1,6; "
+      "nagy G, 1,8; nagy H, 2,0",
+      "nagy J, 2,2; nagy K, 2,4; nagy L, 2,7; nagy M, 3,0; nagy N, 3,3; nagy P, 3,6; "
+      "nagy Q, 3,9; nagy R, 4,3",
+      "nagy S, 4,7; nagy T, 5,1; nagy U, 5,6; nagy V, 6,2; nagy W, 6,8; nagy X, 7,5; "
+      "nagy Y, 8,2; nagy Z, 9,1",
+      "kis A, 2,5; kis B, 3,5; kis D, 4,0; kis E, 4,5; kis F, 5,0; kis M, 6,0; kis N, 7,0; "
+      "kis T, 8,0; kis Y, 9,0",
       "Digit 3[1]= K= Kemet etc",
-      "K-A-2 = A2 = 1.0*10^2pf = 1*100pF = 100pF",
-      "A2 = 1.0*10^2pf = 1*100pF = 100pF",
-      "J1 = 2.2*10^1pf = 2.2*10pF = 22pF",
-      "S4 = 4.7*10^4pf = 4.7*10000pF = 47nF",
+      "K-A-2, vagyis A2: 1,0 szor 10 a másodikon pikofarád, 1 szor 100 pikofarád, 100 pikofarád",
+      "A2: 1,0 szor 10 a másodikon pikofarád, 1 szor 100 pikofarád, 100 pikofarád",
+      "J1: 2,2 szor 10 az elsőn pikofarád, 2,2 szor 10 pikofarád, 22 pikofarád",
+      "S4: 4,7 szor 10 a negyediken pikofarád, 4,7 szor 10000 pikofarád, 47 nanofarád",
   };
   std::size_t from = 0;
   for (const std::string& part : inOrder) {
@@ -336,6 +366,83 @@ TEST(Window, ChartDescriptionReadsTheTable) {
     ASSERT_NE(at, std::string::npos) << "missing after offset " << from << ": " << part;
     from = at + part.size();
   }
+}
+
+// The chart is a table to a reader: a row per letter in the order the chart
+// shows them, column after column (read off the chart), the letter with its
+// case and its value.
+TEST(Window, ChartIsATableOfTheLetters) {
+  const auto form = NewForm();
+  const forms::AccessibleTable& table = Control(*form, "Image1").accessibleTable;
+  EXPECT_EQ(table.columns, (std::vector<std::string>{"Betű", "Érték"}));
+  ASSERT_EQ(table.rows.size(), 33U);
+  using Row = std::vector<std::string>;
+  EXPECT_EQ(table.rows[0], (Row{"nagy A", "1,0"}));
+  EXPECT_EQ(table.rows[7], (Row{"nagy H", "2,0"}));
+  EXPECT_EQ(table.rows[8], (Row{"nagy J", "2,2"}));
+  EXPECT_EQ(table.rows[16], (Row{"nagy S", "4,7"}));
+  EXPECT_EQ(table.rows[23], (Row{"nagy Z", "9,1"}));
+  EXPECT_EQ(table.rows[24], (Row{"kis A", "2,5"}));
+  EXPECT_EQ(table.rows[25], (Row{"kis B", "3,5"}));
+  EXPECT_EQ(table.rows[32], (Row{"kis Y", "9,0"}));
+}
+
+// The letters' items go by their case and value (B is 1.1, b is 3.5); the
+// captions stay the letter alone.
+TEST(Window, LetterItemsAreNamedByCaseAndValue) {
+  const auto form = NewForm();
+  struct Row {
+    const char* item;
+    const char* caption;
+    const char* name;
+  };
+  for (const Row& row : {Row{"A1", "A", "nagy A, 1,0"}, Row{"a2", "a", "kis A, 2,5"},
+                         Row{"B1", "B", "nagy B, 1,1"}, Row{"b2", "b", "kis B, 3,5"},
+                         Row{"y2", "y", "kis Y, 9,0"}, Row{"Z1", "Z", "nagy Z, 9,1"}}) {
+    const forms::backend::MenuItemImpl& item = ListItem(*form, "ka1", row.item);
+    EXPECT_EQ(item.accessibleName, row.name) << row.item;
+    EXPECT_EQ(item.caption, row.caption) << row.item;
+  }
+  EXPECT_EQ(ListItem(*form, "ka2", "k34").accessibleName, "");
+}
+
+// The access key of a greyed list opens nothing and says why it is greyed
+// and what to do, in every state where a list is greyed.
+TEST(Window, GreyedListsAccessKeySaysWhy) {
+  const auto form = NewForm();
+  User user(*form);
+  const forms::backend::ControlImpl& line = Control(*form, "Label1");
+  struct Case {
+    std::vector<std::pair<const char*, const char*>> before;
+    char key;
+    const char* said;
+  };
+  for (const Case& c : std::vector<Case>{
+           {{}, '2', "A 2.karakter nem választható. Előbb válasszon betűt: Alt+1."},
+           {{{"ka1", "S1"}},
+            '1',
+            "Az 1.karakter nem választható: a betű már megvan. Válasszon számjegyet: Alt+2, "
+            "vagy töröljön: Alt+M, T."},
+           {{{"ka2", "k34"}},
+            '1',
+            "Az 1.karakter nem választható: a jelölés kész. Új jelöléshez töröljön: Alt+M, T."},
+           {{},
+            '2',
+            "A 2.karakter nem választható: a jelölés kész. Új jelöléshez töröljön: Alt+M, T."},
+       }) {
+    for (const auto& [list, item] : c.before) {
+      ASSERT_TRUE(user.Choose(list, item));
+    }
+    user.AltKey(c.key);
+    EXPECT_EQ(user.OpenList(), "");
+    ASSERT_FALSE(line.said.empty());
+    EXPECT_EQ(line.said.back(), c.said);
+  }
+  // An enabled list's key opens it and says nothing of itself.
+  const std::size_t before = line.said.size();
+  user.AltKey('M');
+  EXPECT_EQ(user.OpenList(), "MEN1");
+  EXPECT_EQ(line.said.size(), before);
 }
 
 #ifndef _WIN32
