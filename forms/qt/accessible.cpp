@@ -222,7 +222,8 @@ class ImageAccessible : public QAccessibleWidget, public QAccessibleTableInterfa
         }
       }
     }
-    return cells_[static_cast<std::size_t>(row * columnCount() + column)];
+    return cells_[static_cast<std::size_t>(row) * static_cast<std::size_t>(columnCount()) +
+                  static_cast<std::size_t>(column)];
   }
   int selectedCellCount() const override { return 0; }
   QList<QAccessibleInterface*> selectedCells() const override { return {}; }

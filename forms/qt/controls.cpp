@@ -117,6 +117,7 @@ void LabelWidget::Say(const QString& words) {
 // where it gives it back as a list closes after a click; the label tells
 // them each time (a reader ignores the focus arriving where it already is).
 void LabelWidget::focusInEvent(QFocusEvent* event) {
+  // NOLINTNEXTLINE(bugprone-parent-virtual-call): QLabel's makes the text control
   QWidget::focusInEvent(event);
   QAccessibleEvent focus(this, QAccessible::Focus);
   QAccessible::updateAccessibility(&focus);

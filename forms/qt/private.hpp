@@ -128,7 +128,6 @@ class LabelWidget : public QLabel {
   // whose text events match no text (a change deletes as many blanks as
   // the control's layout held); this one has none (see ShowText).
   void focusInEvent(QFocusEvent* event) override;
-  void focusOutEvent(QFocusEvent* event) override { QWidget::focusOutEvent(event); }
 
  private:
   QAction* GreyedItemOf(const QKeyEvent& event) const;
