@@ -4,11 +4,13 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPalette>
 #include <QProxyStyle>
 #include <QStyle>
 #include <QStyleOptionMenuItem>
 #include <QTimer>
 
+#include "forms/backend/contrast.hpp"
 #include "forms/qt/private.hpp"
 
 namespace forms::backend {
@@ -131,8 +133,29 @@ void LabelWidget::keyPressEvent(QKeyEvent* event) {
 
 bool MenuBar::InKeyboardMode() const { return hasFocus() && activeAction() != nullptr; }
 
+namespace {
+
+Rgb8 ToRgb8(const QColor& colour) {
+  return {static_cast<std::uint8_t>(colour.red()), static_cast<std::uint8_t>(colour.green()),
+          static_cast<std::uint8_t>(colour.blue())};
+}
+
+}  // namespace
+
 void MenuBar::initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const {
   QMenuBar::initStyleOption(option, action);
+  // Greyed titles are the window's only cue of the step the user is at:
+  // they keep at least 3:1 against the bar, in every palette.
+  if ((option->state & QStyle::State_Enabled) == 0) {
+    QPalette& palette = option->palette;
+    const Rgb8 readable =
+        ReadableGreyed(ToRgb8(palette.color(QPalette::Disabled, QPalette::ButtonText)),
+                       ToRgb8(palette.color(QPalette::Active, QPalette::ButtonText)),
+                       ToRgb8(palette.color(QPalette::Active, QPalette::Window)));
+    const QColor shown(readable.red, readable.green, readable.blue);
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, shown);
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, shown);
+  }
   // Styles highlight the item whose list is open (selected and pressed);
   // in keyboard mode the active item looks the same, so the user sees
   // where the next keys go.
