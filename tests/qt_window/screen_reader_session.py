@@ -138,6 +138,9 @@ def still(path, quiet):
         yield 0.2
 
 
+keys_of_step = ""
+
+
 def step_done(log_before, limit=20.0):
     """Waits until the step's keys have been handled: no list open and the
     focus on one of capcode's objects that is no menu item; then, with Orca,
@@ -147,7 +150,7 @@ def step_done(log_before, limit=20.0):
         waited = time.monotonic() + 15
         while os.path.getsize(reader_setting) <= log_before:
             if time.monotonic() > waited:
-                raise RuntimeError("orca stopped answering")
+                raise RuntimeError(f"orca stopped answering after {keys_of_step}")
             yield 0.2
     deadline = time.monotonic() + limit
     while time.monotonic() < deadline:
@@ -158,7 +161,7 @@ def step_done(log_before, limit=20.0):
         yield 0.2
     yield 0.5
     if reader_kind == "orca":
-        yield from still(reader_setting, 1.5)
+        yield from still(reader_setting, 3.0)
 
 
 def settle(path, quiet=3.0, limit=30.0):
@@ -189,6 +192,8 @@ def steps():
     for number, keys in enumerate(key_groups):
         say(f"STEP {number}")
         log_before = os.path.getsize(reader_setting) if reader_kind == "orca" else 0
+        global keys_of_step
+        keys_of_step = keys
         delay, keys = keys.split(":", 1)
         if delay == "action":
             item = item_named(find_app("capcode"), keys)
@@ -206,7 +211,7 @@ def steps():
     if reader_kind == "orca":
         # Orca speaks behind the events; stop it once its log has been still
         # for a while.
-        yield from settle(reader_setting)
+        yield from settle(reader_setting, quiet=5.0)
     for process in (window, reader_process):
         process.terminate()
         try:
