@@ -517,7 +517,8 @@ TEST(Window, ShowsTheSelectionAfterEveryRandomEvent) {
       ASSERT_EQ(BarItem(*form, "ka2").enabled, selection.DigitMenuEnabled()) << where;
       ASSERT_FALSE(selection.LetterMenuEnabled() && selection.DigitMenuEnabled()) << where;
       ASSERT_EQ(selection.ResultText().empty(), selection.Marking().size() < 2) << where;
-      ASSERT_EQ(ReaderName(Control(*form, "Label1")), selection.ResultText()) << where;
+      ASSERT_EQ(ReaderName(Control(*form, "Label1")), "Eredmény") << where;
+      ASSERT_EQ(Control(*form, "Label1").text, selection.ResultText()) << where;
     }
   }
   // Four rectangles when the form was made, none since.
