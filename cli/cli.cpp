@@ -128,8 +128,7 @@ class Session {
       // The marking as the code reader has it, where every family reads it
       // so; a dielectric code is never a code (NP0 under --tenths).
       const MarkingReading read = ReadMarking(item.text, reading_);
-      if (read.marking && IsReadAlike(*read.marking) &&
-          (!MayBeDielectric(item.text) || !ParseDielectric(item.text))) {
+      if (read.marking && IsCodeReadAlike(item, *read.marking)) {
         output_.Decoded(input, *read.marking);
         ++resultsOnLine_;
         return;
@@ -314,9 +313,27 @@ class Session {
   Outcome CheckPair(const Item& marking, const Item& value,
                     std::optional<std::string_view> carried = std::nullopt) {
     const MarkingReading read = ReadMarkingItem(marking);
-    if (!read.marking) {
-      Refuse(marking, NoMarkingMessage(marking, read, true), kExitUsage, value.text);
-      return Outcome::Unread;
+    if (!read.marking || !IsCodeReadAlike(marking, *read.marking)) {
+      if (marking.Whole()) {
+        PartMarking part = ReadPart(marking.text, reading_, options_.family);
+        std::erase_if(part.readings, [](const PartReading& reading) {
+          return reading.form == PartForm::DielectricOnly;  // no value to check
+        });
+        if (!part.readings.empty()) {
+          return CheckPartPair(marking, value, carried, part.readings);
+        }
+        if (part.fault != PartFault::None) {
+          Refuse(marking,
+                 NotACode(Quoted(marking)) +
+                     PartFaultText(part, marking.text, reading_, options_.family),
+                 kExitUsage, value.text);
+          return Outcome::Unread;
+        }
+      }
+      if (!read.marking) {
+        Refuse(marking, NoMarkingMessage(marking, read, true), kExitUsage, value.text);
+        return Outcome::Unread;
+      }
     }
     const Marking& part = *read.marking;
     if (options_.measured) {
@@ -337,6 +354,70 @@ class Session {
     }
     return Checked(marking, value, carried, part, asked.capacitance, check.Matches(), verdict,
                    json_ ? PartCheckJson(check, asked) : std::string());
+  }
+
+  // Whether a marking the code reader read is read so by every family, as
+  // the plain decoding takes it (a dielectric code is never a code).
+  bool IsCodeReadAlike(const Item& item, const Marking& marking) const {
+    return !options_.family && item.text.find(' ') == std::string_view::npos &&
+           IsReadAlike(marking) && (!MayBeDielectric(item.text) || !ParseDielectric(item.text));
+  }
+
+  // A marking read as a part's words checked, each reading against the
+  // value, the verdict naming the reading it takes.
+  Outcome CheckPartPair(const Item& marking, const Item& value,
+                        std::optional<std::string_view> carried,
+                        const std::vector<PartReading>& readings) {
+    const Input input{marking.text, marking.line};
+    if (options_.measured) {
+      const std::variant<Picofarads, std::string> written = ReadValueItem(value);
+      if (const auto* message = std::get_if<std::string>(&written)) {
+        Refuse(marking, *message, kExitUsage, value.text);
+        return Outcome::Unread;
+      }
+      const auto& measured = std::get<Picofarads>(written);
+      const ReadingsMeasured result = MeasureReadings(readings, measured);
+      const PartReading& used = readings[result.used];
+      std::string verdict = cli::Verdict(result.matches, MarkingAsRead(marking.text, used),
+                                         ReadingRange(used), measured, separator_);
+      if (const std::optional<std::string> families = ReadingFamilies(used);
+          result.matches && families) {
+        verdict.insert(std::string_view("matches").size(), " as " + *families);
+      }
+      if (!result.matches && readings.size() > 1) {
+        verdict += "; its other readings differ too";
+      }
+      return CheckedReading(input, value, carried, used, measured, result.matches, verdict, {});
+    }
+    const std::variant<PartValue, std::string> listed = ReadPartValueItem(value);
+    if (const auto* message = std::get_if<std::string>(&listed)) {
+      // A value in the marking's place (47n S4) is told that the marking
+      // comes first.
+      Refuse(marking,
+             ParseValue(marking.text) ? NoMarkingMessage(marking, ReadMarkingItem(marking), true)
+                                      : *message,
+             kExitUsage, value.text);
+      return Outcome::Unread;
+    }
+    const auto& asked = std::get<PartValue>(listed);
+    const ReadingsCheck check = CheckReadings(readings, asked);
+    const std::string verdict = ReadingsCheckText(check, readings, marking.text, asked, separator_);
+    return CheckedReading(input, value, carried, readings[check.used], asked.capacitance,
+                          check.check.Matches(), verdict,
+                          json_ ? PartCheckJson(check.check, asked) : std::string());
+  }
+
+  Outcome CheckedReading(const Input& input, const Item& value,
+                         std::optional<std::string_view> carried, const PartReading& reading,
+                         const Picofarads& expected, bool matches, const std::string& verdict,
+                         std::string_view checkMembers) {
+    if (!matches) {
+      Raise(kExitMismatch);
+    }
+    output_.CheckedPart(input, value.text, carried, reading, expected, matches, verdict,
+                        checkMembers);
+    ++resultsOnLine_;
+    return matches ? Outcome::Matches : Outcome::Differs;
   }
 
   Outcome CheckMeasured(const Item& marking, const Item& value,

@@ -203,10 +203,9 @@ std::variant<Options, UsageError> ParseOptions(std::span<const std::string_view>
   if (options.measured && !check) {
     return UsageError{"--measured goes with --check"};
   }
-  if (options.family && (values || check || all)) {
-    return UsageError{"--family goes with markings, not with " + std::string(values  ? "--value"
-                                                                             : check ? "--check"
-                                                                                     : "--all")};
+  if (options.family && (values || all)) {
+    return UsageError{"--family goes with markings, not with " +
+                      std::string(values ? "--value" : "--all")};
   }
   if (options.digitCodes && !values) {
     return UsageError{"--digit-code goes with --value"};

@@ -33,6 +33,13 @@ class Output {
     Write(
         answers_.Checked(input, value, carried, marking, expected, matches, verdict, checkMembers));
   }
+  void CheckedPart(const Input& input, std::string_view value,
+                   std::optional<std::string_view> carried, const PartReading& reading,
+                   const Picofarads& expected, bool matches, std::string_view verdict,
+                   std::string_view checkMembers) {
+    Write(answers_.CheckedPart(input, value, carried, reading, expected, matches, verdict,
+                               checkMembers));
+  }
   void Heading(const Input& input) { Write(answers_.Heading(input)); }
   void ReadFailed(std::string_view message) { Write(answers_.ReadFailed(message)); }
   void Refused(const Input& input, std::optional<std::string_view> value,

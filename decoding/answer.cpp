@@ -256,8 +256,7 @@ const std::string& Answers::Part(const Input& input, const PartMarking& part) {
       case AnswerForm::Si:
         return valued ? SiText(likeliest.value, separator_) : PartLine(part, separator_);
       case AnswerForm::Picofarads:
-        return valued ? PicofaradsText(likeliest.value, separator_)
-                      : PartLine(part, separator_);
+        return valued ? PicofaradsText(likeliest.value, separator_) : PartLine(part, separator_);
       case AnswerForm::Line:
         break;
     }
@@ -332,10 +331,8 @@ const std::string& Answers::Listed(const Marking& marking) {
   return line_;
 }
 
-const std::string& Answers::Checked(const Input& input, std::string_view value,
-                                    std::optional<std::string_view> carried, const Marking& marking,
-                                    const Picofarads& expected, bool matches,
-                                    std::string_view verdict, std::string_view checkMembers) {
+bool Answers::StartChecked(const Input& input, std::string_view value,
+                           std::optional<std::string_view> carried, std::string_view verdict) {
   line_.clear();
   if (form_ != AnswerForm::Json) {
     if (carried) {
@@ -348,11 +345,17 @@ const std::string& Answers::Checked(const Input& input, std::string_view value,
     line_.push_back('\t');
     line_.append(verdict);
     line_.push_back('\n');
-    return line_;
+    return false;
   }
   AppendJsonInput(input);
   line_.push_back(',');
-  AppendJsonMarking(marking);
+  return true;
+}
+
+const std::string& Answers::EndChecked(std::string_view value,
+                                       std::optional<std::string_view> carried,
+                                       const Picofarads& expected, bool matches,
+                                       std::string_view verdict, std::string_view checkMembers) {
   line_.append(",\"value\":");
   AppendJsonString(line_, value);
   if (carried) {
@@ -367,6 +370,29 @@ const std::string& Answers::Checked(const Input& input, std::string_view value,
   AppendJsonString(line_, verdict);
   line_.append("}\n");
   return line_;
+}
+
+const std::string& Answers::Checked(const Input& input, std::string_view value,
+                                    std::optional<std::string_view> carried, const Marking& marking,
+                                    const Picofarads& expected, bool matches,
+                                    std::string_view verdict, std::string_view checkMembers) {
+  if (!StartChecked(input, value, carried, verdict)) {
+    return line_;
+  }
+  AppendJsonMarking(marking);
+  return EndChecked(value, carried, expected, matches, verdict, checkMembers);
+}
+
+const std::string& Answers::CheckedPart(const Input& input, std::string_view value,
+                                        std::optional<std::string_view> carried,
+                                        const PartReading& reading, const Picofarads& expected,
+                                        bool matches, std::string_view verdict,
+                                        std::string_view checkMembers) {
+  if (!StartChecked(input, value, carried, verdict)) {
+    return line_;
+  }
+  line_.append(PartReadingJsonMembers(reading));
+  return EndChecked(value, carried, expected, matches, verdict, checkMembers);
 }
 
 const std::string& Answers::Heading(const Input& input) {

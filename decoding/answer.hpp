@@ -60,6 +60,13 @@ class Answers {
                              std::optional<std::string_view> carried, const Marking& marking,
                              const Picofarads& expected, bool matches, std::string_view verdict,
                              std::string_view checkMembers);
+  // The same for a marking read as a part's words (ReadPart): in JSON the
+  // members of the reading the check took in place of the marking's.
+  const std::string& CheckedPart(const Input& input, std::string_view value,
+                                 std::optional<std::string_view> carried,
+                                 const PartReading& reading, const Picofarads& expected,
+                                 bool matches, std::string_view verdict,
+                                 std::string_view checkMembers);
   // A heading of a list to check: an empty line, or its object with
   // "heading".
   const std::string& Heading(const Input& input);
@@ -90,6 +97,12 @@ class Answers {
   void AppendJsonInput(const Input& input);
   void AppendJsonMarking(const Marking& marking);
   const std::string& PartAnswer(const Input& input, const std::string& text);
+  // A check's text line, or in JSON its start up to the marking's members.
+  bool StartChecked(const Input& input, std::string_view value,
+                    std::optional<std::string_view> carried, std::string_view verdict);
+  const std::string& EndChecked(std::string_view value, std::optional<std::string_view> carried,
+                                const Picofarads& expected, bool matches, std::string_view verdict,
+                                std::string_view checkMembers);
 
   AnswerForm form_;
   CodeReading reading_;

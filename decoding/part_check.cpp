@@ -95,6 +95,24 @@ MarkedPart PartOf(const Marking& marking) {
   return part;
 }
 
+MarkedPart PartOf(const PartReading& reading) {
+  MarkedPart part{reading.value, reading.tolerance, {}, reading.dielectric};
+  if (reading.voltage) {
+    part.voltage = MillivoltsOfTable(reading.voltage->volts);
+  }
+  return part;
+}
+
+CapacitanceRange ReadingRange(const PartReading& reading) {
+  if (reading.tolerance) {
+    if (const std::optional<CapacitanceRange> range =
+            ToleranceRange(reading.value, *reading.tolerance)) {
+      return *range;
+    }
+  }
+  return {reading.value, reading.value};
+}
+
 PartCheck CheckPart(const MarkedPart& part, const PartValue& listed) {
   PartCheck check;
   check.value = part.value == listed.capacitance ? Verdict::Meets : Verdict::Differs;
@@ -197,6 +215,95 @@ std::string PartCheckJson(const PartCheck& check, const PartValue& listed) {
   json += VerdictName(check.dielectric);
   json += "\"}";
   return json;
+}
+
+namespace {
+
+// How many of the sides the list asks for a check leaves unmarked.
+int Unmarked(const PartCheck& check) {
+  return static_cast<int>(check.tolerance == Verdict::NotMarked) +
+         static_cast<int>(check.voltage == Verdict::NotMarked) +
+         static_cast<int>(check.dielectric == Verdict::NotMarked);
+}
+
+}  // namespace
+
+ReadingsCheck CheckReadings(const std::vector<PartReading>& readings, const PartValue& listed) {
+  // Of the readings that match, the one that marks the most of what the list
+  // asks (476J against "47u ±5%" is the ±5 % part, not the tantalum one that
+  // marks no tolerance), the likeliest of those.
+  ReadingsCheck result;
+  bool found = false;
+  for (std::size_t k = 0; k < readings.size(); ++k) {
+    MarkedPart part = PartOf(readings[k]);
+    const PartCheck check = CheckPart(part, listed);
+    const bool better = check.Matches() && (!found || Unmarked(check) < Unmarked(result.check));
+    if (k == 0 || better) {
+      if (found) {
+        result.alsoMatches = result.used;
+      }
+      result.used = k;
+      result.check = check;
+      result.part = std::move(part);
+      found = check.Matches();
+    } else if (check.Matches() && !result.alsoMatches) {
+      result.alsoMatches = k;
+    }
+  }
+  return result;
+}
+
+std::optional<std::string> ReadingFamilies(const PartReading& reading) {
+  if (reading.families == kEveryFamily) {
+    return std::nullopt;
+  }
+  return FamiliesText(reading.families);
+}
+
+std::string MarkingAsRead(std::string_view marking, const PartReading& reading) {
+  const std::optional<std::string> families = ReadingFamilies(reading);
+  return families ? std::string(marking) + " as " + *families : std::string(marking);
+}
+
+std::string ReadingsCheckText(const ReadingsCheck& check, const std::vector<PartReading>& readings,
+                              std::string_view marking, const PartValue& listed,
+                              const DecimalSeparator& separator) {
+  const PartReading& used = readings[check.used];
+  if (!check.check.Matches()) {
+    // Readings that all differ alike (104J against 90n: 100 nF either way)
+    // are told as one.
+    std::string plain = PartCheckText(check.check, marking, check.part, listed, separator);
+    const bool alike = std::ranges::all_of(readings, [&](const PartReading& reading) {
+      const MarkedPart part = PartOf(reading);
+      return PartCheckText(CheckPart(part, listed), marking, part, listed, separator) == plain;
+    });
+    if (alike && readings.size() > 1) {
+      return plain;
+    }
+    std::string text =
+        PartCheckText(check.check, MarkingAsRead(marking, used), check.part, listed, separator);
+    return readings.size() > 1 ? text + "; its other readings differ too" : text;
+  }
+  std::string text = PartCheckText(check.check, marking, check.part, listed, separator);
+  if (const std::optional<std::string> families = ReadingFamilies(used)) {
+    text.insert(std::string_view("matches").size(), " as " + *families);
+  }
+  if (check.alsoMatches) {
+    const std::optional<std::string> other = ReadingFamilies(readings[*check.alsoMatches]);
+    text += "; the " + other.value_or("other") + " reading matches too";
+  }
+  return text;
+}
+
+ReadingsMeasured MeasureReadings(const std::vector<PartReading>& readings,
+                                 const Picofarads& measured) {
+  for (std::size_t k = 0; k < readings.size(); ++k) {
+    const CapacitanceRange range = ReadingRange(readings[k]);
+    if (range.lowest <= measured && measured <= range.highest) {
+      return {k, true};
+    }
+  }
+  return {0, false};
 }
 
 }  // namespace capcode

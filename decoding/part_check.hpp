@@ -3,10 +3,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "decoding/decimal_separator.hpp"
 #include "decoding/dielectric.hpp"
 #include "decoding/marking.hpp"
+#include "decoding/part_marking.hpp"
 #include "decoding/part_value.hpp"
 
 namespace capcode {
@@ -46,6 +48,11 @@ struct MarkedPart {
   std::optional<Dielectric> dielectric;
 };
 MarkedPart PartOf(const Marking& marking);
+MarkedPart PartOf(const PartReading& reading);
+
+// The capacitances a part of this reading may have: its tolerance's range,
+// or its value alone (as MarkedRange has it for a marking).
+CapacitanceRange ReadingRange(const PartReading& reading);
 
 PartCheck CheckPart(const MarkedPart& part, const PartValue& listed);
 
@@ -61,5 +68,43 @@ std::string PartCheckText(const PartCheck& check, std::string_view marking, cons
 // "value_volts", "value_dielectric") and "checks" with a verdict for each
 // side: "matches", "differs", "not marked" or "not asked".
 std::string PartCheckJson(const PartCheck& check, const PartValue& listed);
+
+// A marking of several readings (ReadPart) checked against a parts list's
+// value field: each reading is checked, and the verdict takes the likeliest
+// one that matches, else the likeliest one.  readings holds at least one.
+struct ReadingsCheck {
+  std::size_t used = 0;  // the reading the verdict takes
+  PartCheck check;       // its check
+  MarkedPart part;
+  std::optional<std::size_t> alsoMatches;  // another reading that matches too
+};
+ReadingsCheck CheckReadings(const std::vector<PartReading>& readings, const PartValue& listed);
+
+// The verdict in words, as PartCheckText has it, naming the families of the
+// reading taken where not every family reads the marking so ("matches as
+// tantalum: 100 µF, 16 V", "differs in voltage: 107C as tantalum is 16 V,
+// the list says 25 V"), and the other readings: "; the tantalum reading
+// matches too", "; its other readings differ too".
+std::string ReadingsCheckText(const ReadingsCheck& check, const std::vector<PartReading>& readings,
+                              std::string_view marking, const PartValue& listed,
+                              const DecimalSeparator& separator);
+
+// The same for a measured value: the likeliest reading whose range holds it,
+// else the likeliest; the verdict given as matches or differs, with the
+// marking named for the reading taken ("107C as tantalum").
+struct ReadingsMeasured {
+  std::size_t used = 0;
+  bool matches = false;
+};
+ReadingsMeasured MeasureReadings(const std::vector<PartReading>& readings,
+                                 const Picofarads& measured);
+
+// "107C as tantalum" for a reading not every family reads so, else the
+// marking alone.
+std::string MarkingAsRead(std::string_view marking, const PartReading& reading);
+
+// The families that read a reading so, when not every one does: the word
+// after "matches as".
+std::optional<std::string> ReadingFamilies(const PartReading& reading);
 
 }  // namespace capcode

@@ -211,4 +211,10 @@ std::string PartJsonMembers(const PartMarking& part, const DecimalSeparator& sep
   return out;
 }
 
+std::string PartReadingJsonMembers(const PartReading& reading) {
+  std::string out;
+  AppendReading(out, reading);
+  return out;
+}
+
 }  // namespace capcode

@@ -31,4 +31,7 @@ std::string_view PartFormName(PartForm form);
 // list of every reading with the same members, likeliest first.
 std::string PartJsonMembers(const PartMarking& part, const DecimalSeparator& separator);
 
+// The members of one reading alone, as "readings" lists them.
+std::string PartReadingJsonMembers(const PartReading& reading);
+
 }  // namespace capcode

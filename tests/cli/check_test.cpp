@@ -105,7 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
         PairCase{"ToleranceCounts", {"104K", "95n"}, "104K\t95n\tmatches: 90 nF to 110 nF\n", 0},
         PairCase{"ToleranceTooTight",
                  {"104J", "90n"},
-                 "104J\t90n\tdiffers: 104J is 95 nF to 105 nF, the list says 90 nF\n",
+                 "104J\t90n\tdiffers: 104J as ceramic chip or film or disc is 95 nF to 105 nF, the "
+                 "list says 90 nF; its other readings differ too\n",
                  cli::kExitMismatch},
         PairCase{"LowestEnd", {"104K", "90n"}, "104K\t90n\tmatches: 90 nF to 110 nF\n", 0},
         PairCase{"HighestEnd", {"104K", "0.11u"}, "104K\t0.11u\tmatches: 90 nF to 110 nF\n", 0},
@@ -148,7 +149,8 @@ INSTANTIATE_TEST_SUITE_P(
         PairCase{"SeveralPairs",
                  {"S4", "47n", "104J", "90n", "A1", "10p"},
                  "S4\t47n\tmatches: 47 nF\n"
-                 "104J\t90n\tdiffers: 104J is 95 nF to 105 nF, the list says 90 nF\n"
+                 "104J\t90n\tdiffers: 104J as ceramic chip or film or disc is 95 nF to 105 nF, the "
+                 "list says 90 nF; its other readings differ too\n"
                  "A1\t10p\tmatches: 10 pF\n",
                  cli::kExitMismatch}),
     test_support::CaseName{});

@@ -34,6 +34,8 @@
 #include "decoding/marking_check.hpp"
 #include "decoding/marking_line.hpp"
 #include "decoding/marking_search.hpp"
+#include "decoding/part_check.hpp"
+#include "decoding/part_marking.hpp"
 #include "decoding/value_reading.hpp"
 #include "decoding/value_text.hpp"
 #include "tests/support/chunked_input.hpp"
@@ -1177,20 +1179,42 @@ void CheckPairList(const std::string& raw) {
     const std::string marking = rows[i].substr(0, first);
     const std::string value = rows[i].substr(first + 1, second - first - 1);
     const std::string verdict = rows[i].substr(second + 1);
+    // The marking as the code reader has it where every family reads it so,
+    // else its readings as a part's words (a dielectric alone has no value).
     const capcode::MarkingReading read = capcode::ReadMarking(marking, capcode::CodeReading::Chart);
-    Require(read.marking.has_value());
-    Require(verdict.starts_with("matches: ") || verdict.starts_with("differs in "));
+    std::vector<capcode::PartReading> readings;
+    if (!read.marking || !capcode::IsReadAlike(*read.marking) ||
+        marking.find(' ') != std::string::npos ||
+        (capcode::MayBeDielectric(marking) && capcode::ParseDielectric(marking))) {
+      readings = capcode::ReadPart(marking, capcode::CodeReading::Chart).readings;
+      std::erase_if(readings, [](const capcode::PartReading& reading) {
+        return reading.form == capcode::PartForm::DielectricOnly;
+      });
+    }
+    Require(read.marking.has_value() || !readings.empty());
+    Require(verdict.starts_with("matches: ") || verdict.starts_with("matches as ") ||
+            verdict.starts_with("differs in "));
     differs = differs || verdict.starts_with("differs");
-    // A value alone: nominal against nominal, and under --measured within
-    // the tolerance range.
+    // A value alone: nominal against nominal (some reading's value is the
+    // list's), and under --measured within a reading's tolerance range.
     if (const std::optional<capcode::Picofarads> nominal = capcode::ParseValue(value)) {
-      const bool same = capcode::MarkingValue(*read.marking) == *nominal;
-      Require(verdict.starts_with(same ? "matches: " : "differs in value"));
+      const bool same = readings.empty() ? capcode::MarkingValue(*read.marking) == *nominal
+                                         : std::any_of(readings.begin(), readings.end(),
+                                                       [&](const capcode::PartReading& reading) {
+                                                         return reading.value == *nominal;
+                                                       });
+      Require(verdict.starts_with(same ? "matches" : "differs in value"));
       const std::string& row = measuredRows[i];
       Require(row.rfind(marking + '\t' + value + '\t', 0) == 0);
       const std::string measuredVerdict = row.substr(marking.size() + value.size() + 2);
-      Require(measuredVerdict.starts_with(capcode::MayHave(*read.marking, *nominal) ? "matches: "
-                                                                                    : "differs: "));
+      const bool within =
+          readings.empty()
+              ? capcode::MayHave(*read.marking, *nominal)
+              : std::any_of(readings.begin(), readings.end(),
+                            [&](const capcode::PartReading& reading) {
+                              return capcode::Holds(capcode::ReadingRange(reading), *nominal);
+                            });
+      Require(measuredVerdict.starts_with(within ? "matches" : "differs: "));
     }
     if (!quoted) {
       const std::optional<std::pair<std::string, std::string>> pair = PlainPair(plain);
