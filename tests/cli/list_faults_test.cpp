@@ -56,7 +56,11 @@ TEST(ListFaults, OutOfMemoryIsOneLineAndStatusOne) {
                              "; printf '104K 100n\\n' | \"$0\" --check --json - 2>&1");
     SCOPED_TRACE(std::to_string(kilobytes) + " KiB: " + run.out);
     if (run.status == 127) {
-      EXPECT_NE(run.out.find("error while loading shared libraries"), std::string::npos);
+      // The loader's own words: a library it could not map, or, just above
+      // that limit, the thread-local storage of the first thread.
+      EXPECT_TRUE(run.out.find("error while loading shared libraries") != std::string::npos ||
+                  run.out.find("cannot allocate TLS data structures for initial thread") !=
+                      std::string::npos);
     } else if (run.status == 1) {
       EXPECT_EQ(run.out, "capcode-cli: out of memory\n");
       ++outOfMemory;
