@@ -116,7 +116,8 @@ describe('the same answers as capcode-cli --json', { skip }, () => {
   const values = ['4n7', '47nF', '4700', '4.7 nF', '0.0047u', '1e-9F', '47p', '4.75n', '4.8n',
     '22,000pF', '1,000,000p', '-1', 'abc', '4.7p', '0.1mf', '10u'];
   const pairs = [['S4', '47n'], ['104K', '95n'], ['104J', '90n'], ['S9', '0.47p'],
-    ['104M', '120n'], ['R47D', '0'], ['s4', '47n'], ['S4', 'x'], ['1C104', '100n 50V']];
+    ['104M', '120n'], ['R47D', '0'], ['s4', '47n'], ['S4', 'x'], ['1C104', '100n 50V'],
+    ['107C', '100u 16V'], ['476J', '47u ±5%'], ['104 X5R', '100n X7R'], ['.1K63', '95n']];
 
   for (const [name, options, operands] of [
     ...markings.map((m) => [`marking ${JSON.stringify(m)}`, '--json', [m]]),
