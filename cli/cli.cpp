@@ -164,6 +164,23 @@ class Session {
   // The words of an argument, gathered into parts as those of a line are;
   // one that holds no part is reported whole.
   void DecodeArgument(std::string_view text) {
+    const std::vector<std::string> parts = PartsOf(text);
+    const bool anyPart = std::ranges::any_of(parts, [&](const std::string& part) {
+      return !ReadPart(part, reading_, options_.family).readings.empty();
+    });
+    if (parts.size() < 2 || !anyPart) {
+      DecodeCode({parts.size() == 1 && anyPart ? std::string_view(parts[0]) : text,
+                  parts.size() == 1 && anyPart ? parts[0].size() : text.size(), 0});
+      return;
+    }
+    for (const std::string& part : parts) {
+      DecodeCode({part, part.size(), 0});
+    }
+  }
+
+  // The words of a text with blanks, gathered into parts, each joined by
+  // single blanks; nothing for a text without blanks.
+  static std::vector<std::string> PartsOf(std::string_view text) {
     std::vector<std::string> parts;
     PartGroup group;
     std::size_t start = 0;
@@ -184,17 +201,7 @@ class Session {
     if (!group.Empty()) {
       parts.emplace_back(group.Text());
     }
-    const bool anyPart = std::ranges::any_of(parts, [&](const std::string& part) {
-      return !ReadPart(part, reading_, options_.family).readings.empty();
-    });
-    if (parts.size() < 2 || !anyPart) {
-      DecodeCode({parts.size() == 1 && anyPart ? std::string_view(parts[0]) : text,
-                  parts.size() == 1 && anyPart ? parts[0].size() : text.size(), 0});
-      return;
-    }
-    for (const std::string& part : parts) {
-      DecodeCode({part, part.size(), 0});
-    }
+    return parts;
   }
 
   // The marking an item stands for, if any.  The message that says why it
@@ -314,8 +321,13 @@ class Session {
                     std::optional<std::string_view> carried = std::nullopt) {
     const MarkingReading read = ReadMarkingItem(marking);
     if (!read.marking || !IsCodeReadAlike(marking, *read.marking)) {
-      if (marking.Whole()) {
-        PartMarking part = ReadPart(marking.text, reading_, options_.family);
+      // A marking of several words is one part's words (104 X7R), never two
+      // parts.
+      const std::vector<std::string> words =
+          marking.Whole() ? PartsOf(marking.text) : std::vector<std::string>{};
+      if (marking.Whole() && words.size() <= 1) {
+        PartMarking part =
+            ReadPart(words.empty() ? marking.text : words[0], reading_, options_.family);
         std::erase_if(part.readings, [](const PartReading& reading) {
           return reading.form == PartForm::DielectricOnly;  // no value to check
         });

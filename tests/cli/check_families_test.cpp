@@ -191,6 +191,10 @@ TEST(FamilyPairFault, SaysWhyTheMarkingIsRefused) {
             "capcode-cli: \"107C 25V\" is not a code: 25V is another rated voltage than the "
             "marking's own\n");
   EXPECT_EQ(run.status, cli::kExitUsage);
+  // Two markings in the marking's place are no one part.
+  const CliRun two = RunCli({"--check", "S4 A9", "47n"});
+  EXPECT_EQ(two.out, "\n");
+  EXPECT_EQ(two.status, cli::kExitUsage);
 }
 
 // The JSON object gives the members of the reading the verdict took.
