@@ -382,7 +382,8 @@ describe('the parts list', () => {
     const verdicts = await page.$$eval('#check-table tbody .verdict', (cells) =>
       cells.map((cell) => cell.textContent));
     assert.deepEqual(verdicts, ['matches: 90 nF to 110 nF',
-      'differs: 104J is 95 nF to 105 nF, the list says 90 nF']);
+      'differs: 104J as ceramic chip or film or disc is 95 nF to 105 nF, the list says 90 nF; '
+        + 'its other readings differ too']);
   });
 
   test('a refused option is said under the box', async () => {
