@@ -65,6 +65,15 @@ INSTANTIATE_TEST_SUITE_P(
                       "capcode-cli: \"S4\" is not a code: no tantalum part is marked so; it "
                       "reads as ceramic chip\n",
                       2},
+        // V104 is a tantalum part only (35 V), which carries no ceramic
+        // dielectric: refused without any family asked for, in its row.
+        FamilyCliCase{"DielectricBesideATantalumCode",
+                      {"V104 X7R", "S4"},
+                      "",
+                      "\nÉrték: 47.00 nF \n",
+                      "capcode-cli: \"V104 X7R\" is not a code: X7R is a ceramic dielectric, but "
+                      "no ceramic chip or film or disc part is marked so\n",
+                      2},
         FamilyCliCase{"UnknownFamily",
                       {"--family=mica", "S4"},
                       "",

@@ -926,7 +926,11 @@ void CheckCodeList(const std::string& raw) {
                                                                         c == '\\' || c == '"';
                                                                }) -
                                                   text.begin()));
-      const std::string begins = LinePrefix(number) + '"' + start;
+      // Of a word too long to be an item the message shows only its first
+      // bytes (24 of them, the plain ones among them as they are).
+      const std::string begins =
+          LinePrefix(number) + '"' +
+          (text.size() > capcode::cli::kMaxItemBytes ? start.substr(0, 24) : start);
       const bool refused = !expected && message < reported.size() &&
                            (plain            ? reported[message].rfind(named, 0) == 0
                             : !start.empty() ? reported[message].rfind(begins, 0) == 0
