@@ -443,8 +443,9 @@ std::string PartFaultText(const PartMarking& part, std::string_view words, CodeR
       if (!family) {
         // No family was asked for: a dielectric code stood beside a marking
         // that only tantalum or electrolytic parts carry.
-        return shown + " is a ceramic dielectric, but no ceramic chip or film or disc part is "
-                       "marked so";
+        return shown +
+               " is a ceramic dielectric, but no ceramic chip or film or disc part is "
+               "marked so";
       }
       const PartMarking any = ReadPart(words, reading);
       std::string text =
