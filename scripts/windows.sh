@@ -82,9 +82,13 @@ with_wine_server() {
   )
 }
 
-# The tests under Wine, each with a time limit that catches a hang.
+# The tests under Wine, each with a time limit that catches a hang; one that
+# fails is run once more (under load a Wine process now and then ends at its
+# start, in a hundredth of a second and without a word), and the log keeps its
+# first failure.
 windows_ctest() {
-  ctest --test-dir "$CAPCODE_WINDOWS_BUILD" --output-on-failure --parallel "$(nproc)" --timeout 120
+  ctest --test-dir "$CAPCODE_WINDOWS_BUILD" --output-on-failure --parallel "$(nproc)" --timeout 120 \
+    --repeat until-pass:2
 }
 
 # The start-up figures of capcode.exe against the bare Win32 window; only
