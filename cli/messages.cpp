@@ -439,14 +439,10 @@ std::string PartFaultText(const PartMarking& part, std::string_view words, CodeR
                *meant + '?';
       }
       return shown + " is no dielectric code";
+    case PartFault::NoCeramicPart:
+      return shown +
+             " is a ceramic dielectric, but no ceramic chip or film or disc part is marked so";
     case PartFault::NoSuchFamily: {
-      if (!family) {
-        // No family was asked for: a dielectric code stood beside a marking
-        // that only tantalum or electrolytic parts carry.
-        return shown +
-               " is a ceramic dielectric, but no ceramic chip or film or disc part is "
-               "marked so";
-      }
       const PartMarking any = ReadPart(words, reading);
       std::string text =
           "no " + FamiliesText(static_cast<Families>(*family)) + " part is marked so";

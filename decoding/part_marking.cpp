@@ -566,7 +566,7 @@ PartMarking ReadPart(std::string_view words, CodeReading reading, std::optional<
         return Has(r.families, Family::CeramicChip) || Has(r.families, Family::FilmOrDisc);
       });
       if (part.readings.empty()) {
-        fail(PartFault::NoSuchFamily);
+        fail(PartFault::NoCeramicPart);
       } else if (!dielectric) {
         fail(PartFault::LookalikeDielectric);
       } else if (part.readings.front().dielectric) {

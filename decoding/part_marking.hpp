@@ -81,6 +81,7 @@ enum class PartFault : std::uint8_t {
   NothingToAttach,      // 16V alone: a voltage with no value
   LookalikeDielectric,  // COG: the letter O for the digit 0
   NoSuchFamily,         // S4 with the tantalum family
+  NoCeramicPart,        // V104 X7R: a dielectric beside a tantalum-only marking
 };
 
 // The readings of one part's words, the likeliest first, or the fault.

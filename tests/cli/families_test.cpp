@@ -74,6 +74,16 @@ INSTANTIATE_TEST_SUITE_P(
                       "capcode-cli: \"V104 X7R\" is not a code: X7R is a ceramic dielectric, but "
                       "no ceramic chip or film or disc part is marked so\n",
                       2},
+        // The same words in JSON: the object carries the message.
+        FamilyCliCase{"DielectricBesideATantalumCodeInJson",
+                      {"--json", "V104 X7R"},
+                      "",
+                      "{\"input\":\"V104 X7R\",\"error\":\"\\\"V104 X7R\\\" is not a code: X7R is "
+                      "a ceramic dielectric, but no ceramic chip or film or disc part is marked "
+                      "so\"}\n",
+                      "capcode-cli: \"V104 X7R\" is not a code: X7R is a ceramic dielectric, but "
+                      "no ceramic chip or film or disc part is marked so\n",
+                      2},
         FamilyCliCase{"UnknownFamily",
                       {"--family=mica", "S4"},
                       "",

@@ -213,6 +213,7 @@ TEST(PartFaults, SayWhatIsWrong) {
   EXPECT_EQ(ReadPart("104 X7R X5R", CodeReading::Chart).fault, PartFault::TwoDielectrics);
   EXPECT_EQ(ReadPart("107C 25V", CodeReading::Chart).fault, PartFault::TwoVoltages);
   EXPECT_EQ(ReadPart("S4", CodeReading::Chart, Family::Tantalum).fault, PartFault::NoSuchFamily);
+  EXPECT_EQ(ReadPart("V104 X7R", CodeReading::Chart).fault, PartFault::NoCeramicPart);
 }
 
 TEST(VoltageWords, AreRatedVoltages) {
