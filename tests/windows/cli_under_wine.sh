@@ -12,10 +12,7 @@ linux_cli="$4"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-fail() {
-  echo "FAILED: $*" >&2
-  exit 1
-}
+. "$(dirname "$0")/lib.sh"
 
 # Runs a program with the locale given by $locale, standard output and error
 # to files: run NAME PROGRAM [ARGUMENT...]; the exit status goes to NAME.status.

@@ -25,10 +25,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() {
-  echo "FAILED: $*" >&2
-  exit 1
-}
+. "$(dirname "$0")/lib.sh"
 
 export LANG=C.UTF-8
 unset LC_ALL LC_NUMERIC

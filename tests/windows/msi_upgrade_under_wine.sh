@@ -32,14 +32,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() {
-  echo "FAILED: $*" >&2
-  exit 1
-}
-
-windows_path() {
-  echo "Z:${1//\//\\}"
-}
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 product_code() {
   sed -n 's/.*<Product Id="\([^"]*\)".*/\1/p' "$1"

@@ -20,10 +20,7 @@ set -euo pipefail
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-fail() {
-  echo "FAILED: $*" >&2
-  exit 1
-}
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 # Text as one line of words: a copyright file's one-space indent and its
 # "." lines for empty ones do not count, nor the spacing.

@@ -13,10 +13,7 @@
 #     appended to the system PATH and taken off it again on removal.
 set -euo pipefail
 
-fail() {
-  echo "FAILED: $*" >&2
-  exit 1
-}
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 check_zip() {
   local zip="$1" source_dir="$2" with_window="$3" folder expected pair

@@ -20,10 +20,7 @@ msi="$5"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-fail() {
-  echo "FAILED: $*" >&2
-  exit 1
-}
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 # A certificate authority and a code-signing certificate it issued, valid
 # from a day before the release time (the signatures' signing time) for
