@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "decoding/marking_search.hpp"
+#include "decoding/code_search.hpp"
 #include "decoding/value_reading.hpp"
 
 namespace {
@@ -29,15 +29,15 @@ void BM_ParseValue(benchmark::State& state) {
 }
 BENCHMARK(BM_ParseValue);
 
-void BM_ParseValueAndFindMarking(benchmark::State& state) {
+void BM_ParseValueAndFindTwoCharacterCode(benchmark::State& state) {
   std::size_t next = 0;
   for (auto _ : state) {
     const std::optional<capcode::Picofarads> value = capcode::ParseValue(kValues[next]);
-    benchmark::DoNotOptimize(capcode::FindMarking(*value));
+    benchmark::DoNotOptimize(capcode::FindTwoCharacterCode(*value));
     next = next + 1 == kValues.size() ? 0 : next + 1;
   }
 }
-BENCHMARK(BM_ParseValueAndFindMarking);
+BENCHMARK(BM_ParseValueAndFindTwoCharacterCode);
 
 void BM_StrtodYardstick(benchmark::State& state) {
   std::size_t next = 0;

@@ -18,12 +18,12 @@
 #include "cli/word_reader.hpp"
 #include "decoding/code.hpp"
 #include "decoding/code_reading.hpp"
+#include "decoding/code_search.hpp"
 #include "decoding/dielectric.hpp"
 #include "decoding/digit_code.hpp"
 #include "decoding/letter_codes.hpp"
 #include "decoding/marking.hpp"
 #include "decoding/marking_check.hpp"
-#include "decoding/marking_search.hpp"
 #include "decoding/part_check.hpp"
 #include "decoding/part_marking.hpp"
 #include "decoding/part_value.hpp"
@@ -287,7 +287,7 @@ class Session {
              kExitNoMarking);
       return;
     }
-    const MarkingMatch match = FindMarking(*value, reading_);
+    const TwoCharacterMatch match = FindTwoCharacterCode(*value, reading_);
     if (match.exact) {
       output_.Found(input, CodeMarking{*match.exact, std::nullopt, reading_});
       ++resultsOnLine_;
@@ -302,7 +302,8 @@ class Session {
     }
     std::string message = NoCodeFor(Quoted(item), item.text, *value, match, reading_, separator_);
     if (reading_ == CodeReading::Chart) {
-      if (const std::optional<Code> tenths = FindMarking(*value, CodeReading::Tenths).exact) {
+      if (const std::optional<Code> tenths =
+              FindTwoCharacterCode(*value, CodeReading::Tenths).exact) {
         message += TenthsCodeStandsFor(*tenths);
       }
     }

@@ -299,7 +299,7 @@ std::string NoDigitCodeFor(std::string_view quoted, std::string_view written,
 }
 
 std::string NoCodeFor(std::string_view quoted, std::string_view written, const Picofarads& value,
-                      const MarkingMatch& match, CodeReading reading,
+                      const TwoCharacterMatch& match, CodeReading reading,
                       const DecimalSeparator& separator) {
   return "no code stands for " + Stands(quoted, written, value, separator) +
          Nearest(match.below, match.above, "code", [&](const Code& c) {

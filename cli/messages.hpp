@@ -9,10 +9,10 @@
 #include "cli/pair_reading.hpp"
 #include "decoding/code.hpp"
 #include "decoding/code_reading.hpp"
+#include "decoding/code_search.hpp"
 #include "decoding/decimal_separator.hpp"
 #include "decoding/digit_code.hpp"
 #include "decoding/marking.hpp"
-#include "decoding/marking_search.hpp"
 #include "decoding/part_marking.hpp"
 #include "decoding/part_value.hpp"
 #include "decoding/picofarads.hpp"
@@ -73,7 +73,7 @@ std::string NoDigitCodeFor(std::string_view quoted, std::string_view written,
                            const Picofarads& value, const DigitCodeMatch& match,
                            const DecimalSeparator& separator);
 std::string NoCodeFor(std::string_view quoted, std::string_view written, const Picofarads& value,
-                      const MarkingMatch& match, CodeReading reading,
+                      const TwoCharacterMatch& match, CodeReading reading,
                       const DecimalSeparator& separator);
 std::string TenthsCodeStandsFor(const Code& code);
 std::string DigitCodeOfValue(const DigitCode& code);

@@ -119,7 +119,7 @@ MarkingReading ReadMarking(std::string_view word, CodeReading reading) {
 
 std::vector<Marking> MarkingsFor(const Picofarads& value, CodeReading reading) {
   std::vector<Marking> markings;
-  if (const std::optional<Code> code = FindMarking(value, reading).exact) {
+  if (const std::optional<Code> code = FindTwoCharacterCode(value, reading).exact) {
     markings.emplace_back(CodeMarking{*code, std::nullopt, reading});
   }
   for (const DigitCode& code : DigitCodesFor(value)) {

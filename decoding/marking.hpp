@@ -7,8 +7,8 @@
 
 #include "decoding/code.hpp"
 #include "decoding/code_reading.hpp"
+#include "decoding/code_search.hpp"
 #include "decoding/digit_code.hpp"
-#include "decoding/marking_search.hpp"
 #include "decoding/picofarads.hpp"
 #include "decoding/tolerance.hpp"
 #include "decoding/voltage_code.hpp"

@@ -6,9 +6,9 @@
 
 #include "tests/support/case_name.hpp"
 
+#include "decoding/code_search.hpp"
 #include "decoding/digit_factor.hpp"
 #include "decoding/letter_codes.hpp"
-#include "decoding/marking_search.hpp"
 
 namespace capcode {
 namespace {
@@ -29,7 +29,7 @@ struct FindCase {
 class FindsCode : public ::testing::TestWithParam<FindCase> {};
 
 TEST_P(FindsCode, UnderItsReading) {
-  const MarkingMatch match = FindMarking(GetParam().value, GetParam().reading);
+  const TwoCharacterMatch match = FindTwoCharacterCode(GetParam().value, GetParam().reading);
   EXPECT_EQ(TextOf(match.exact), GetParam().exact);
   EXPECT_EQ(TextOf(match.below), GetParam().below);
   EXPECT_EQ(TextOf(match.above), GetParam().above);

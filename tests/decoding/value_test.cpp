@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "decoding/marking_search.hpp"
+#include "decoding/code_search.hpp"
 #include "decoding/picofarads.hpp"
 #include "decoding/value_reading.hpp"
 #include "decoding/value_text.hpp"
@@ -18,7 +18,7 @@ std::string MarkingOf(std::string_view text) {
   if (!value) {
     return "not a value";
   }
-  const MarkingMatch match = FindMarking(*value);
+  const TwoCharacterMatch match = FindTwoCharacterCode(*value);
   return match.exact ? match.exact->Text() : "no marking";
 }
 
@@ -181,7 +181,7 @@ TEST_P(NoMarking, NamesTheNearestBelowAndAbove) {
   const Missing& c = GetParam();
   const std::optional<Picofarads> value = ParseValue(c.text);
   ASSERT_TRUE(value);
-  const MarkingMatch match = FindMarking(*value);
+  const TwoCharacterMatch match = FindTwoCharacterCode(*value);
   EXPECT_FALSE(match.exact);
   EXPECT_EQ(match.below ? match.below->Text() : "", c.below);
   EXPECT_EQ(match.above ? match.above->Text() : "", c.above);

@@ -27,13 +27,13 @@
 #include "cli/word_reader.hpp"
 #include "decoding/code.hpp"
 #include "decoding/code_reading.hpp"
+#include "decoding/code_search.hpp"
 #include "decoding/digit_code.hpp"
 #include "decoding/digit_factor.hpp"
 #include "decoding/letter_codes.hpp"
 #include "decoding/marking.hpp"
 #include "decoding/marking_check.hpp"
 #include "decoding/marking_line.hpp"
-#include "decoding/marking_search.hpp"
 #include "decoding/part_check.hpp"
 #include "decoding/part_marking.hpp"
 #include "decoding/value_reading.hpp"
@@ -571,7 +571,7 @@ void CheckOutput(const CliRun& result, const std::vector<std::string_view>& argu
 }
 
 // --- an independent reading of a value, with a regular expression and
-// strtold, to check ParseValue and FindMarking against.
+// strtold, to check ParseValue and FindTwoCharacterCode against.
 
 struct Reading {
   std::string digits;  // significant digits, without leading or trailing zeros
@@ -712,7 +712,7 @@ void CheckValue(const std::string& text) {
     Require(run.err.find(" is not a value: 0 stands for no capacitance") != std::string::npos);
     return;
   }
-  const capcode::MarkingMatch match = capcode::FindMarking(*value);
+  const capcode::TwoCharacterMatch match = capcode::FindTwoCharacterCode(*value);
   if (match.exact) {
     Require(run.status == 0);
     Require(run.out == match.exact->Text() + '\t' +
@@ -1004,7 +1004,7 @@ void CheckValueList(const std::string& raw) {
       }
       ++items;
       const std::optional<capcode::Picofarads> value = capcode::ParseValue(item);
-      foundOnLine += value && capcode::FindMarking(*value).exact ? 1 : 0;
+      foundOnLine += value && capcode::FindTwoCharacterCode(*value).exact ? 1 : 0;
     }
     found += foundOnLine;
     rows += std::max<std::size_t>(foundOnLine, 1);

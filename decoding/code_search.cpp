@@ -1,4 +1,4 @@
-#include "decoding/marking_search.hpp"
+#include "decoding/code_search.hpp"
 
 #include <algorithm>
 #include <iterator>
@@ -38,9 +38,9 @@ const std::vector<Entry>& CodesByValue(CodeReading reading) {
 
 }  // namespace
 
-MarkingMatch FindMarking(const Picofarads& value, CodeReading reading) {
+TwoCharacterMatch FindTwoCharacterCode(const Picofarads& value, CodeReading reading) {
   const std::vector<Entry>& entries = CodesByValue(reading);
-  return NearestByValue<MarkingMatch>(entries, value);
+  return NearestByValue<TwoCharacterMatch>(entries, value);
 }
 
 }  // namespace capcode
