@@ -297,6 +297,23 @@ describe('any marking, by its family', () => {
     assert.equal(await text(page, '#marking-message'), '');
     assert.equal(await page.$eval('#marking-input', (n) => n.getAttribute('aria-invalid')), null);
   });
+
+  test('a typed field is taken as typed, and its message describes it', async () => {
+    const page = await open();
+    const fields = await page.$$eval('input[type="text"], textarea', (nodes) => nodes.map((n) => {
+      const message = document.getElementById(n.getAttribute('aria-describedby'));
+      return [n.id, n.getAttribute('autocomplete'), n.getAttribute('autocapitalize'),
+        n.getAttribute('autocorrect'), n.spellcheck, message && [message.id, message.className,
+          message.getAttribute('aria-live'), message.nextElementSibling.id]];
+    }));
+    const asTyped = ['off', 'off', 'off', false];
+    assert.deepEqual(fields, [
+      ['marking-input', ...asTyped, ['marking-message', 'message', 'polite', 'marking-answer']],
+      ['value-input', ...asTyped, ['value-message', 'message', 'polite', 'value-answer']],
+      ['check-input', ...asTyped, ['check-message', 'message', 'polite', 'check-summary']],
+      ['check-columns', ...asTyped, null],
+    ]);
+  });
 });
 
 describe('a value to its markings', () => {

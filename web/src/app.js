@@ -293,6 +293,28 @@
     return view;
   }
 
+  // A field that takes a marking, a value, a list or a column's name, as
+  // typed: the browser neither completes, capitalises, corrects nor
+  // spell-checks it.  A field with data-typed="message" also gets the
+  // message for what the core does not understand (its id the field's with
+  // -message for -input), just above the form's answer, read out as it
+  // changes and describing the field.
+  function typedFields() {
+    for (const field of document.querySelectorAll('[data-typed]')) {
+      for (const name of ['autocomplete', 'autocapitalize', 'autocorrect']) {
+        field.setAttribute(name, 'off');
+      }
+      field.spellcheck = false;
+      if (field.dataset.typed === 'message') {
+        const message = element('p', {
+          id: field.id.replace(/-input$/, '-message'), class: 'message', 'aria-live': 'polite',
+        });
+        field.form.querySelector('.answer, .summary').before(message);
+        field.setAttribute('aria-describedby', message.id);
+      }
+    }
+  }
+
   // A field, its options and the answer under it; a message under the
   // field for what the core does not understand.
   function askPart(core, form, options) {
@@ -443,6 +465,7 @@
     byId('status').textContent = `The decoder could not be loaded: ${reason}`;
   }
 
+  typedFields();
   // Installing and working offline need a served page; a page opened from
   // the file system may load neither the manifest nor the service worker.
   const served = /^https?:$/.test(location.protocol);
