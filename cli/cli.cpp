@@ -336,16 +336,13 @@ class Session {
           return CheckPartPair(marking, value, carried, part.readings);
         }
         if (part.fault != PartFault::None) {
-          Refuse(marking,
-                 NotACode(Quoted(marking)) +
-                     PartFaultText(part, marking.text, reading_, options_.family),
-                 kExitUsage, value.text);
-          return Outcome::Unread;
+          return RefusePair(marking, value, carried,
+                            NotACode(Quoted(marking)) +
+                                PartFaultText(part, marking.text, reading_, options_.family));
         }
       }
       if (!read.marking) {
-        Refuse(marking, NoMarkingMessage(marking, read, true), kExitUsage, value.text);
-        return Outcome::Unread;
+        return RefusePair(marking, value, carried, NoMarkingMessage(marking, read, true));
       }
     }
     const Marking& part = *read.marking;
@@ -354,8 +351,7 @@ class Session {
     }
     const std::variant<PartValue, std::string> listed = ReadPartValueItem(value);
     if (const auto* message = std::get_if<std::string>(&listed)) {
-      Refuse(marking, *message, kExitUsage, value.text);
-      return Outcome::Unread;
+      return RefusePair(marking, value, carried, *message);
     }
     const auto& asked = std::get<PartValue>(listed);
     const MarkedPart marked = PartOf(part);
@@ -385,8 +381,7 @@ class Session {
     if (options_.measured) {
       const std::variant<Picofarads, std::string> written = ReadValueItem(value);
       if (const auto* message = std::get_if<std::string>(&written)) {
-        Refuse(marking, *message, kExitUsage, value.text);
-        return Outcome::Unread;
+        return RefusePair(marking, value, carried, *message);
       }
       const auto& measured = std::get<Picofarads>(written);
       const ReadingsMeasured result = MeasureReadings(readings, measured);
@@ -406,11 +401,10 @@ class Session {
     if (const auto* message = std::get_if<std::string>(&listed)) {
       // A value in the marking's place (47n S4) is told that the marking
       // comes first.
-      Refuse(marking,
-             ParseValue(marking.text) ? NoMarkingMessage(marking, ReadMarkingItem(marking), true)
-                                      : *message,
-             kExitUsage, value.text);
-      return Outcome::Unread;
+      return RefusePair(marking, value, carried,
+                        ParseValue(marking.text)
+                            ? NoMarkingMessage(marking, ReadMarkingItem(marking), true)
+                            : *message);
     }
     const auto& asked = std::get<PartValue>(listed);
     const ReadingsCheck check = CheckReadings(readings, asked);
@@ -437,8 +431,7 @@ class Session {
                         std::optional<std::string_view> carried, const Marking& part) {
     const std::variant<Picofarads, std::string> written = ReadValueItem(value);
     if (const auto* message = std::get_if<std::string>(&written)) {
-      Refuse(marking, *message, kExitUsage, value.text);
-      return Outcome::Unread;
+      return RefusePair(marking, value, carried, *message);
     }
     const auto& measured = std::get<Picofarads>(written);
     const CapacitanceRange range = MarkedRange(part);
@@ -677,11 +670,20 @@ class Session {
   // --json an object with the input and the message.  In text, an argument
   // gets an empty line; a line of standard input gets one at its end if it
   // gave no result.
-  void Refuse(const Item& item, const std::string& message, int status,
-              std::optional<std::string_view> value = std::nullopt) {
+  void Refuse(const Item& item, const std::string& message, int status) {
     Report(item, message);
-    output_.Refused({item.text, item.line}, value, message);
+    output_.Refused({item.text, item.line}, std::nullopt, std::nullopt, message);
     Raise(status);
+  }
+
+  // A pair that could not be checked, refused so; under --json its object
+  // also has the value as given and the carried column's text.
+  Outcome RefusePair(const Item& marking, const Item& value,
+                     std::optional<std::string_view> carried, const std::string& message) {
+    Report(marking, message);
+    output_.Refused({marking.text, marking.line}, value.text, carried, message);
+    Raise(kExitUsage);
+    return Outcome::Unread;
   }
 
   // The row of a line of standard input that gave no result (in JSON, that

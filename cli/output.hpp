@@ -43,8 +43,8 @@ class Output {
   void Heading(const Input& input) { Write(answers_.Heading(input)); }
   void ReadFailed(std::string_view message) { Write(answers_.ReadFailed(message)); }
   void Refused(const Input& input, std::optional<std::string_view> value,
-               std::string_view message) {
-    Write(answers_.Refused(input, value, message));
+               std::optional<std::string_view> carried, std::string_view message) {
+    Write(answers_.Refused(input, value, carried, message));
   }
   void Empty(std::uint64_t line) { Write(answers_.Empty(line)); }
   void Part(const Input& input, const PartMarking& part) { Write(answers_.Part(input, part)); }

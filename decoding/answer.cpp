@@ -417,6 +417,7 @@ const std::string& Answers::ReadFailed(std::string_view message) {
 }
 
 const std::string& Answers::Refused(const Input& input, std::optional<std::string_view> value,
+                                    std::optional<std::string_view> carried,
                                     std::string_view message) {
   line_.clear();
   if (form_ != AnswerForm::Json) {
@@ -429,6 +430,10 @@ const std::string& Answers::Refused(const Input& input, std::optional<std::strin
   if (value) {
     line_.append(",\"value\":");
     AppendJsonString(line_, *value);
+  }
+  if (carried) {
+    line_.append(",\"carried\":");
+    AppendJsonString(line_, *carried);
   }
   line_.append(",\"error\":");
   AppendJsonString(line_, message);

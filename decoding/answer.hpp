@@ -79,12 +79,13 @@ class Answers {
   const std::string& Part(const Input& input, const PartMarking& part);
   // The answer for these words if it was made before and is kept.
   const std::string* KeptPart(const Input& input);
-  // An item that gives no answer, with the value given with it in a pair:
-  // in JSON an object with the input and the message; in text an empty line
-  // for an item given on its own and nothing for one of a list, whose line
-  // ends with Empty() if nothing else answered it.
+  // An item that gives no answer, with the value given with it in a pair
+  // and the carried column's text: in JSON an object with the input, the
+  // value, "carried" and the message; in text an empty line for an item
+  // given on its own and nothing for one of a list, whose line ends with
+  // Empty() if nothing else answered it.
   const std::string& Refused(const Input& input, std::optional<std::string_view> value,
-                             std::string_view message);
+                             std::optional<std::string_view> carried, std::string_view message);
   // The row of a line of a list that gave no answer (in JSON, that held no
   // item): an empty line, or an object with the line's number alone.
   const std::string& Empty(std::uint64_t line);

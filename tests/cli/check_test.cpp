@@ -465,6 +465,30 @@ TEST(CheckedColumns, ByNameWithTheDesignatorsCarried) {
                 {{"input", "Designator,Qty,Marking,Value"}, {"input_line", 1}, {"heading", true}}));
   EXPECT_EQ(nlohmann::json::parse(lines[1]).at("carried"), "C1, C5");
   EXPECT_EQ(nlohmann::json::parse(lines[2]).at("matches"), false);
+  // A pair not read carries its designator too, as its message names it.
+  EXPECT_EQ(lines[3], R"({"input":"s4","input_line":4,"value":"47n","carried":"C3",)"
+                      R"("error":"\"s4\" is not a code: no lower-case s code; did you mean S4?"})");
+}
+
+// Each way a pair is not read carries the designator: a marking's words
+// that disagree (107C is a 16 V tantalum), under --measured, and a value
+// not understood.
+TEST(CheckedColumns, APairNotReadCarriesItsDesignator) {
+  const CliRun refused =
+      RunCli({"--json", "--check", "--measured", "--columns=2,3,1", "-"}, "C7;107C 25V;100u\n");
+  EXPECT_EQ(refused.out,
+            R"({"input":"107C 25V","input_line":1,"value":"100u","carried":"C7",)"
+            R"("error":"\"107C 25V\" is not a code: 25V is another rated voltage than the )"
+            R"(marking's own"})"
+            "\n");
+  EXPECT_EQ(refused.status, cli::kExitUsage);
+  const CliRun value = RunCli({"--json", "--check", "--columns=2,3,1", "-"}, "C8;S4;47 nF nF\n");
+  const std::vector<std::string> lines = test_support::Lines(value.out);
+  ASSERT_EQ(lines.size(), 1u);
+  const nlohmann::json object = nlohmann::json::parse(lines[0]);
+  EXPECT_EQ(object.at("carried"), "C8");
+  EXPECT_EQ(object.at("value"), "47 nF nF");
+  EXPECT_TRUE(object.contains("error"));
 }
 
 TEST(CheckedColumns, AHeadingWithoutTheNameChecksNothing) {

@@ -36,8 +36,8 @@ TEST(Answers, InTheLineForm) {
   EXPECT_EQ(answers.Heading({"Marking;Value", 1}), "\n");
   EXPECT_EQ(answers.ReadFailed("standard input could not be read: x"), "");
   // An argument not understood keeps its row; a line of a list ends later.
-  EXPECT_EQ(answers.Refused({"s4"}, std::nullopt, "no"), "\n");
-  EXPECT_EQ(answers.Refused({"s4", 3}, std::nullopt, "no"), "");
+  EXPECT_EQ(answers.Refused({"s4"}, std::nullopt, std::nullopt, "no"), "\n");
+  EXPECT_EQ(answers.Refused({"s4", 3}, std::nullopt, std::nullopt, "no"), "");
   EXPECT_EQ(answers.Empty(4), "\n");
 }
 
@@ -86,9 +86,13 @@ TEST(Answers, AsJsonObjects) {
             R"({"input":"-","error":"standard input could not be read: x"})"
             "\n");
   // What was given is kept, a byte of no character as U+FFFD.
-  EXPECT_EQ(json.Refused({"s\"4\xFF", 3}, "47n", "\"s4\" is not a code"),
+  EXPECT_EQ(json.Refused({"s\"4\xFF", 3}, "47n", std::nullopt, "\"s4\" is not a code"),
             R"({"input":"s\"4�","input_line":3,"value":"47n",)"
             R"("error":"\"s4\" is not a code"})"
+            "\n");
+  // A pair with a carried column not read: the designators after the value.
+  EXPECT_EQ(json.Refused({"s4", 7}, "47n", "C1, C5", "no"),
+            R"({"input":"s4","input_line":7,"value":"47n","carried":"C1, C5","error":"no"})"
             "\n");
   EXPECT_EQ(json.Empty(5), R"({"input":"","input_line":5})"
                            "\n");

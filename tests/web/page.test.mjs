@@ -379,8 +379,8 @@ describe('the parts list', () => {
         'matches: 100 nF ±10 %; voltage not marked'],
       ['differ', '3', 'C3', '104M', '100nF, 10%, 16V',
         'differs in tolerance: 104M is ±20 %, the list says ±10 %; voltage not marked'],
-      // capcode-cli's object for a line not read carries no designator.
-      ['unread', '4', '', 's4', '47n',
+      // A line not read keeps its designator, to find the part by.
+      ['unread', '4', 'C7', 's4', '47n',
         '"s4" is not a code: no lower-case s code; did you mean S4?'],
     ]);
     assert.match(await text(page, '#check-summary'),
@@ -389,6 +389,8 @@ describe('the parts list', () => {
     assert.equal(csv.split('\r\n')[0], 'line,carried,marking,value,matches,verdict');
     assert.equal(csv.split('\r\n')[1],
       '2,"C1, C5",104K,100 nF 10% 50V,true,matches: 100 nF ±10 %; voltage not marked');
+    assert.equal(csv.split('\r\n')[3],
+      '4,C7,s4,47n,,"""s4"" is not a code: no lower-case s code; did you mean S4?"');
   });
 
   test('measured values are matched within the tolerance', async () => {
