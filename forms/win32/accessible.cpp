@@ -496,11 +496,12 @@ void ControlImpl::UpdateReaderWindow() {
   }
 }
 
-void ControlImpl::Announce(const std::wstring& words) {
+void ControlImpl::Announce(const std::wstring& words, StepOutcome outcome) {
   spoken = words;
   UpdateReaderWindow();
   if (reader != nullptr) {
     Notify(reader, kLiveRegionChanged);
+    RaiseNotification(reader, outcome, words);
   }
 }
 

@@ -177,7 +177,7 @@ void LabelAnnounced(ControlImpl& native, const TLabel& label) {
 
 void LabelAnnouncement(ControlImpl& native, const TLabel& /*label*/, const std::string& words) {
   if (native.announced) {
-    native.Announce(Widen(words));
+    native.Announce(Widen(words), StepOutcome::kDone);
   }
 }
 

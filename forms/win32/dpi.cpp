@@ -1,32 +1,9 @@
 #include "forms/win32/dpi.hpp"
 
-#include <string>
+#include "forms/win32/system_library.hpp"
 
 namespace forms::backend {
 namespace {
-
-// GetProcAddress's result as the function type it has; the cast goes
-// through the one function pointer type GCC takes as generic.
-template <typename Function>
-Function Lookup(HMODULE module, const char* name) {
-  if (module == nullptr) {
-    return nullptr;
-  }
-  return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(module, name)));
-}
-
-// shcore.dll from the system folder by its full path (the bare name would
-// be searched for in the program's folder first); it does not exist on
-// Windows 7.  Loaded once and kept for the process's life.
-HMODULE SystemShcore() {
-  wchar_t folder[MAX_PATH] = {};
-  const UINT length = GetSystemDirectoryW(folder, MAX_PATH);
-  if (length == 0 || length >= MAX_PATH) {
-    return nullptr;
-  }
-  const std::wstring path = std::wstring(folder, length) + L"\\shcore.dll";
-  return LoadLibraryW(path.c_str());
-}
 
 NewerWindowsFunctions LookUpNewerWindows() {
   NewerWindowsFunctions found;
@@ -39,8 +16,8 @@ NewerWindowsFunctions LookUpNewerWindows() {
   // (8.1 to 10 1511): elsewhere shcore is not even loaded, which would
   // lengthen every start.
   if (found.getDpiForWindow == nullptr) {
-    found.getDpiForMonitor =
-        Lookup<NewerWindowsFunctions::GetDpiForMonitorFunction>(SystemShcore(), "GetDpiForMonitor");
+    found.getDpiForMonitor = Lookup<NewerWindowsFunctions::GetDpiForMonitorFunction>(
+        SystemLibrary(L"shcore.dll"), "GetDpiForMonitor");
   }
   return found;
 }

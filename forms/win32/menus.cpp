@@ -95,7 +95,7 @@ void FormImpl::MenuSelected(UINT position, UINT flags, HMENU menu) const {
   }
   TMenuItem& bar = shown->Items();
   if (position < bar.Count() && !bar.Item(position).DisabledReason().empty()) {
-    announced->Announce(Widen(bar.Item(position).DisabledReason()));
+    announced->Announce(Widen(bar.Item(position).DisabledReason()), StepOutcome::kRefused);
   }
 }
 

@@ -18,6 +18,7 @@
 #include "forms/font.hpp"
 #include "forms/form.hpp"
 #include "forms/menus.hpp"
+#include "forms/win32/ui_automation.hpp"
 #include "text/utf16.hpp"
 
 namespace forms::backend {
@@ -175,8 +176,8 @@ struct ControlImpl {
   // on: readers say a live region's name as it changes.
   std::wstring spoken;
   // Raises the live-region change for the words now, whether or not they
-  // changed the name.
-  void Announce(const std::wstring& words);
+  // changed the name, and UI Automation's notification where there is one.
+  void Announce(const std::wstring& words, StepOutcome outcome);
   bool liveRegion = false;  // marked as one, at a reader's first question
 };
 

@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <tlhelp32.h>
+
 // The interface IDs are defined here, not only declared.
 #include <initguid.h>
 // initguid.h first
@@ -213,7 +215,8 @@ HWND FocusOf(HWND form) {
 // Each step, with the keys: the result line is a live region that raises
 // one event with the step in words as its name (read as the event comes,
 // as a reader reads it), and holds the keyboard focus afterwards; the
-// marking and the capacitor say the new code.
+// marking and the capacitor say the new code.  A greyed list reached by
+// its access key or by the arrows along the bar says why it is greyed.
 TEST_F(Win32ScreenReader, EveryStepIsALiveRegionInWordsWithTheFocusOnTheResult) {
   Program program(SW_SHOWNORMAL);
   ASSERT_TRUE(program.Started());
@@ -241,9 +244,17 @@ TEST_F(Win32ScreenReader, EveryStepIsALiveRegionInWordsWithTheFocusOnTheResult) 
   const std::vector<Step> steps = {
       {{{'1', true}, {'S'}}, "Első karakter: nagy S, 4,7. Most válasszon számjegyet: Alt+2.", ""},
       {{{'2', true}, {'4'}}, "Érték: 47.00 nF ", "Érték: 47.00 nF "},
+      // The arrows along the bar (Alt alone, then Right) reach the greyed
+      // 1.karakter, which says why it is greyed.
+      {{{VK_MENU}, {VK_RIGHT}, {VK_ESCAPE}, {VK_ESCAPE}},
+       "Az 1.karakter nem választható: a jelölés kész. Új jelöléshez töröljön: Alt+M, T.",
+       "Érték: 47.00 nF "},
       {{{'M', true}, {'T'}}, "Törölve. Válasszon betűt: Alt+1.", ""},
       // The access key of the greyed second list says why it is greyed.
       {{{'2', true}}, "A 2.karakter nem választható. Előbb válasszon betűt: Alt+1.", ""},
+      {{{VK_MENU}, {VK_RIGHT}, {VK_RIGHT}, {VK_ESCAPE}, {VK_ESCAPE}},
+       "A 2.karakter nem választható. Előbb válasszon betűt: Alt+1.",
+       ""},
   };
   for (const Step& step : steps) {
     Listener::Clear();
@@ -284,6 +295,44 @@ TEST_F(Win32ScreenReader, EveryStepIsALiveRegionInWordsWithTheFocusOnTheResult) 
     }
   }
 
+  PostMessageW(form, WM_CLOSE, 0, 0);
+  EXPECT_EQ(program.ExitStatus(), 0U);
+}
+
+// Whether the process has loaded the DLL (its file name, any case).
+bool HasLoaded(DWORD process, const std::wstring& dll) {
+  HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPMODULE, process);
+  if (snapshot == INVALID_HANDLE_VALUE) {
+    ADD_FAILURE() << "no list of the program's modules";
+    return false;
+  }
+  MODULEENTRY32W module{};
+  module.dwSize = sizeof module;
+  bool found = false;
+  for (BOOL more = Module32FirstW(snapshot, &module); more != FALSE && !found;
+       more = Module32NextW(snapshot, &module)) {
+    found = _wcsicmp(module.szModule, dll.c_str()) == 0;
+  }
+  CloseHandle(snapshot);
+  return found;
+}
+
+// UI Automation's DLL costs every start its load: it comes with the first
+// step that is said, not before, even with a reader reading the window.
+TEST_F(Win32ScreenReader, UiAutomationIsLoadedAtTheFirstStepNotAtStart) {
+  Program program(SW_SHOWNORMAL);
+  ASSERT_TRUE(program.Started());
+  HWND form = program.Form();
+  SetForegroundWindow(form);
+  Pump(std::chrono::milliseconds(200));
+  HWND result = ControlWindow(form, 8, 72);
+  ASSERT_NE(result, nullptr);
+  EXPECT_EQ(Read(result).name, "Eredmény");
+  EXPECT_FALSE(HasLoaded(program.Id(), L"uiautomationcore.dll"));
+  SendStrokes({{'1', true}, {'S'}});
+  Pump(std::chrono::milliseconds(300));
+  EXPECT_EQ(Read(result).name, "Első karakter: nagy S, 4,7. Most válasszon számjegyet: Alt+2.");
+  EXPECT_TRUE(HasLoaded(program.Id(), L"uiautomationcore.dll"));
   PostMessageW(form, WM_CLOSE, 0, 0);
   EXPECT_EQ(program.ExitStatus(), 0U);
 }
