@@ -324,18 +324,6 @@ class ControlAccessible final : public IAccessible, public IOleWindow {
   std::atomic<ULONG> references_{1};
 };
 
-// The annotation service of Active Accessibility, or nothing where it
-// cannot be had.
-IAccPropServices* Annotations() {
-  JoinApartment();
-  IAccPropServices* services = nullptr;
-  if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
-                              IID_IAccPropServices, reinterpret_cast<void**>(&services)))) {
-    return nullptr;
-  }
-  return services;
-}
-
 // The label's window is a polite live region from now on: readers that
 // follow live regions say each change of its text.
 void MarkLiveRegion(ControlImpl& label) {
@@ -412,6 +400,16 @@ void RegisterReaderClass() {
 void Notify(HWND reader, DWORD event) { NotifyWinEvent(event, reader, OBJID_CLIENT, CHILDID_SELF); }
 
 }  // namespace
+
+IAccPropServices* Annotations() {
+  JoinApartment();
+  IAccPropServices* services = nullptr;
+  if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
+                              IID_IAccPropServices, reinterpret_cast<void**>(&services)))) {
+    return nullptr;
+  }
+  return services;
+}
 
 // Made once, with the control's place and text as they are then: the form
 // makes its controls' windows after its first paint, and a control made

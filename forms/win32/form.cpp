@@ -4,6 +4,7 @@
 #include "forms/backend/placement.hpp"
 #include "forms/menus.hpp"
 #include "forms/win32/dpi.hpp"
+#include "forms/win32/menu_names.hpp"
 #include "forms/win32/private.hpp"
 
 namespace forms::backend {
@@ -232,7 +233,8 @@ void FormImpl::MenuCommand(UINT id) {
   }
 }
 
-// A list gets its access keys each time it is about to open.
+// A list gets its access keys each time it is about to open, and its
+// items' accessible names the first time.
 void FormImpl::ListAboutToOpen(HMENU list) {
   if (form.MainMenu() == nullptr) {
     return;
@@ -241,6 +243,7 @@ void FormImpl::ListAboutToOpen(HMENU list) {
   for (std::size_t i = 0; i < bar.Count(); ++i) {
     if (bar.Item(i).Native().list == list) {
       bar.Item(i).AssignAccessKeys();
+      NameListItems(bar.Item(i));
     }
   }
 }

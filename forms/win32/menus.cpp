@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "forms/win32/menu_names.hpp"
 #include "forms/win32/private.hpp"
 
 namespace forms::backend {
@@ -26,7 +27,10 @@ void MenuBarImpl::RedrawBar() const {
   }
 }
 
-void Release::operator()(MenuItemImpl* impl) const { delete impl; }
+void Release::operator()(MenuItemImpl* impl) const {
+  ForgetListNames(*impl);
+  delete impl;
+}
 
 Owned<MenuItemImpl> CreateMenuItem(TMenuItem& item) {
   Owned<MenuItemImpl> native(new MenuItemImpl);
@@ -82,10 +86,16 @@ void MenuItemEnabledChanged(MenuItemImpl& native, const TMenuItem& item) {
   }
 }
 
-// Menus are the system's: their items are read by their captions.  The
-// reason of a greyed bar item is said as the item is selected (by its
-// access key or the arrow keys), through the form's announced label.
-void MenuItemAccessibilityChanged(MenuItemImpl& /*native*/, const TMenuItem& /*item*/) {}
+// Menus are the system's: their items are read by their captions, or by
+// their accessible names where the list has them (menu_names.cpp), given
+// again at the list's next opening after a change.  The reason of a greyed
+// bar item is said as the item is selected (by its access key or the arrow
+// keys), through the form's announced label.
+void MenuItemAccessibilityChanged(MenuItemImpl& /*native*/, const TMenuItem& item) {
+  if (!item.IsBarItem() && item.Parent() != nullptr) {
+    item.Parent()->Native().named = false;
+  }
+}
 
 void FormImpl::MenuSelected(UINT position, UINT flags, HMENU menu) const {
   TMainMenu* shown = form.MainMenu();

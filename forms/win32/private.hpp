@@ -21,6 +21,8 @@
 #include "forms/win32/ui_automation.hpp"
 #include "text/utf16.hpp"
 
+struct IAccPropServices;
+
 namespace forms::backend {
 
 using capcode::text::Narrow;
@@ -116,6 +118,10 @@ struct FormImpl {
 struct MenuItemImpl {
   HMENU list = nullptr;  // for bar items: the list they open
   UINT command = 0;      // for list items: the command their click sends
+  // For bar items: whether the list's items have their accessible names
+  // (menu_names.cpp), and the child ids that were given one.
+  bool named = false;
+  std::vector<DWORD> namedChildren;
 };
 
 struct MenuBarImpl {
@@ -183,6 +189,10 @@ struct ControlImpl {
 
 // The control whose window for screen readers this is, while it exists.
 ControlImpl* ReaderControl(HWND reader);
+
+// The annotation service of Active Accessibility, which the caller
+// releases, or nothing where it cannot be had (accessible.cpp).
+IAccPropServices* Annotations();
 
 // Forgets that an announced label's window is a live region (accessible.cpp).
 void ClearLiveRegion(ControlImpl& label);
