@@ -12,7 +12,9 @@
 // initguid.h first
 #include <oleacc.h>
 
+#include "forms/win32/basic_strings.hpp"
 #include "forms/win32/private.hpp"
+#include "forms/win32/system_library.hpp"
 
 namespace forms::backend {
 namespace {
@@ -34,6 +36,27 @@ void JoinApartment() {
   // decoder does), which is just as good.
   const HRESULT joined = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
   (void)joined;
+}
+
+// Active Accessibility's functions, loaded when a reader first asks: a
+// program that nobody reads never loads oleacc.dll, which an import would
+// load at every start.  Each is null where it cannot be had.
+struct AccessibilityFunctions {
+  decltype(&CreateStdAccessibleObject) createStdAccessibleObject = nullptr;
+  decltype(&LresultFromObject) lresultFromObject = nullptr;
+};
+
+const AccessibilityFunctions& Accessibility() {
+  static const AccessibilityFunctions functions = [] {
+    AccessibilityFunctions found;
+    HMODULE oleacc = SystemLibrary(L"oleacc.dll");
+    found.createStdAccessibleObject =
+        Lookup<decltype(found.createStdAccessibleObject)>(oleacc, "CreateStdAccessibleObject");
+    found.lresultFromObject =
+        Lookup<decltype(found.lresultFromObject)>(oleacc, "LresultFromObject");
+    return found;
+  }();
+  return functions;
 }
 
 bool IsSelf(const VARIANT& child) { return child.vt == VT_I4 && child.lVal == CHILDID_SELF; }
@@ -64,7 +87,7 @@ HRESULT AnswerText(const std::wstring& text, BSTR* answer) {
   if (text.empty()) {
     return S_FALSE;
   }
-  *answer = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
+  *answer = AllocateBasicString(text);
   return *answer != nullptr ? S_OK : E_OUTOFMEMORY;
 }
 
@@ -337,16 +360,22 @@ void MarkLiveRegion(ControlImpl& label) {
   }
 }
 
+// Unanswered (0) where Active Accessibility cannot be had.
 LRESULT AnswerReader(HWND window, WPARAM wParam) {
+  const AccessibilityFunctions& accessibility = Accessibility();
+  if (accessibility.createStdAccessibleObject == nullptr ||
+      accessibility.lresultFromObject == nullptr) {
+    return 0;
+  }
   JoinApartment();
   IAccessible* system = nullptr;
-  if (FAILED(CreateStdAccessibleObject(window, OBJID_CLIENT, IID_IAccessible,
-                                       reinterpret_cast<void**>(&system)))) {
+  if (FAILED(accessibility.createStdAccessibleObject(window, OBJID_CLIENT, IID_IAccessible,
+                                                     reinterpret_cast<void**>(&system)))) {
     system = nullptr;
   }
   auto* object = new ControlAccessible(window, system);
   const LRESULT result =
-      LresultFromObject(IID_IAccessible, wParam, static_cast<IAccessible*>(object));
+      accessibility.lresultFromObject(IID_IAccessible, wParam, static_cast<IAccessible*>(object));
   object->Release();
   return result;
 }

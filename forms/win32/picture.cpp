@@ -48,14 +48,20 @@ Pixels DecodePicture(const void* bytes, std::size_t size) {
   ComPtr<IWICStream> stream;
   ComPtr<IWICBitmapDecoder> decoder;
   ComPtr<IWICBitmapFrameDecode> frame;
-  ComPtr<IWICBitmapSource> converted;
+  // The converter through the factory, not WICConvertBitmapSource: an
+  // import of windowscodecs.dll would load it, and the DLLs it needs, at
+  // every start, before the window is shown.
+  ComPtr<IWICFormatConverter> converted;
   if (FAILED(factory->CreateStream(stream.Out())) ||
       FAILED(stream->InitializeFromMemory(static_cast<BYTE*>(const_cast<void*>(bytes)),
                                           static_cast<DWORD>(size))) ||
       FAILED(factory->CreateDecoderFromStream(stream.Get(), nullptr, WICDecodeMetadataCacheOnDemand,
                                               decoder.Out())) ||
       FAILED(decoder->GetFrame(0, frame.Out())) ||
-      FAILED(WICConvertBitmapSource(GUID_WICPixelFormat32bppBGR, frame.Get(), converted.Out()))) {
+      FAILED(factory->CreateFormatConverter(converted.Out())) ||
+      FAILED(converted->Initialize(frame.Get(), GUID_WICPixelFormat32bppBGR,
+                                   WICBitmapDitherTypeNone, nullptr, 0.0,
+                                   WICBitmapPaletteTypeCustom))) {
     return {};
   }
   UINT width = 0;

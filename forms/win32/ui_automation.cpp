@@ -1,8 +1,8 @@
 #include "forms/win32/ui_automation.hpp"
 
-#include <oleauto.h>
 #include <uiautomationcore.h>
 
+#include "forms/win32/basic_strings.hpp"
 #include "forms/win32/system_library.hpp"
 
 namespace forms::backend {
@@ -43,9 +43,8 @@ NotificationStyle StyleOf(StepOutcome outcome) {
 // A BSTR that is freed with it.
 class Text {
  public:
-  explicit Text(const std::wstring& text)
-      : text_(SysAllocStringLen(text.data(), static_cast<UINT>(text.size()))) {}
-  ~Text() { SysFreeString(text_); }
+  explicit Text(const std::wstring& text) : text_(AllocateBasicString(text)) {}
+  ~Text() { FreeBasicString(text_); }
   Text(const Text&) = delete;
   Text& operator=(const Text&) = delete;
   BSTR Get() const { return text_; }
