@@ -81,14 +81,15 @@ int RunEventLoop(ApplicationImpl& /*application*/, TForm& main) {
   // maximised or minimised brings it back to the centre.
   form.Centre();
   if (HWND owner = Application().owner; owner != nullptr) {
-    // The taskbar button appears with the first show; a minimised start
-    // minimises the owner, which hides the form until it is restored.
+    // A minimised start minimises the owner, which hides the form until it
+    // is restored.  Otherwise the taskbar button appears once the form has
+    // first painted (ShowTaskbarButton): the first picture does not wait
+    // for it.
     if (show == SW_SHOWMINNOACTIVE) {
       ShowWindow(form.window, SW_SHOWNOACTIVATE);
       ShowWindow(owner, SW_SHOWMINNOACTIVE);
     } else {
       ShowWindow(form.window, show);
-      ShowWindow(owner, SW_SHOWNOACTIVATE);
     }
   } else {
     ShowWindow(form.window, show);

@@ -177,6 +177,9 @@ void FormImpl::Paint() {
     for (ControlImpl* control : controls) {
       control->CreateReaderWindow();
     }
+    if (window == Application().main) {
+      ShowTaskbarButton();
+    }
   }
 }
 

@@ -65,6 +65,8 @@ ApplicationWindows& Application();
 // The owner window, not yet shown, with the text of the taskbar button
 // (taskbar_owner.cpp).
 HWND CreateOwnerWindow(const std::wstring& taskbarText);
+// Shows the owner window, and so the taskbar button, where it is hidden.
+void ShowTaskbarButton();
 
 // The connection to the window system is always open; the application
 // object holds the owner window and the program's icons.

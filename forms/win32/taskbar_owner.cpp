@@ -63,4 +63,10 @@ HWND CreateOwnerWindow(const std::wstring& taskbarText) {
                          nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
 }
 
+void ShowTaskbarButton() {
+  if (HWND owner = Application().owner; owner != nullptr && IsWindowVisible(owner) == FALSE) {
+    ShowWindow(owner, SW_SHOWNOACTIVATE);
+  }
+}
+
 }  // namespace forms::backend
