@@ -108,4 +108,11 @@ void TImage::LoadPictureFromResource(const std::string& resource) {
   backend::LoadPicture(Native(), resource);
 }
 
+void TImage::SetInkOnPaper(bool inkOnPaper) {
+  if (inkOnPaper != inkOnPaper_) {
+    inkOnPaper_ = inkOnPaper;
+    backend::PictureColoursChanged(Native(), *this);
+  }
+}
+
 }  // namespace forms

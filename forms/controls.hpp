@@ -139,9 +139,16 @@ class TImage : public TControl {
   // Shows a picture stored in the program's resources under this name.  It is
   // decoded when it is first painted.
   void LoadPictureFromResource(const std::string& resource);
+  // The stored picture is dark ink on light paper (a printed chart): in a
+  // palette other than black text on white it is shown in the palette's
+  // text colour on its background colour, so that it stands out neither
+  // as a white block in a dark palette nor in a high-contrast one.
+  void SetInkOnPaper(bool inkOnPaper);
+  bool InkOnPaper() const { return inkOnPaper_; }
 
  private:
   std::unique_ptr<TCanvas> canvas_;
+  bool inkOnPaper_ = false;
 };
 
 }  // namespace forms

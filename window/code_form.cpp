@@ -85,6 +85,7 @@ void TCodeForm::CreateControls() {
   Image1 = std::make_unique<forms::TImage>(*this, "Image1");
   Image1->SetBounds(24, 104, 300, 300);
   Image1->LoadPictureFromResource("chart.jpg");
+  Image1->SetInkOnPaper(true);
   Image1->SetAccessibleName(capcode::kChartName);
   Image1->SetAccessibleDescription(capcode::ChartDescription());
   Image1->SetAccessibleTable(capcode::ChartTable());

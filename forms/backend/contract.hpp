@@ -117,5 +117,8 @@ void FillBitmap(ControlImpl& native, Box area, TColor color);
 void BitmapChanged(ControlImpl& native);
 // The image shows the picture stored in the resources under this name.
 void LoadPicture(ControlImpl& native, const std::string& resource);
+// The image's picture is shown in the palette's colours or as it is stored
+// (TImage::InkOnPaper), from now on and each time the palette changes.
+void PictureColoursChanged(ControlImpl& native, const TImage& image);
 
 }  // namespace forms::backend

@@ -22,4 +22,17 @@ struct Size {
 // zero, and never a negative coordinate.
 Position DesktopCenterPosition(Size desktop, Size window);
 
+// A rectangle of the desktop, such as a monitor's work area (the monitor
+// less its taskbars and panels).
+struct Area {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+};
+
+// The window moved as little as it takes to lie within the work area; one
+// larger than the area on an axis starts at the area's edge on it.
+Position KeptWithin(Position at, Size window, Area workArea);
+
 }  // namespace forms::backend

@@ -120,6 +120,9 @@ void BitmapChanged(ControlImpl& native) { ++native.bitmapChanges; }
 
 void LoadPicture(ControlImpl& native, const std::string& resource) { native.picture = resource; }
 
+// The setting is the image's own; there are no pixels to recolour.
+void PictureColoursChanged(ControlImpl& /*native*/, const TImage& /*image*/) {}
+
 }  // namespace forms::backend
 
 namespace forms::headless {

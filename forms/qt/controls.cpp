@@ -169,4 +169,8 @@ void LoadPicture(ControlImpl& native, const std::string& resource) {
   SurfaceOf(native)->SetResource(resource);
 }
 
+void PictureColoursChanged(ControlImpl& native, const TImage& image) {
+  SurfaceOf(native)->SetInkOnPaper(image.InkOnPaper());
+}
+
 }  // namespace forms::backend

@@ -1,9 +1,13 @@
 #include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollBar>
 #include <QShowEvent>
+#include <QStyle>
 #include <QWindow>
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -12,6 +16,18 @@
 #include "forms/qt/private.hpp"
 
 namespace forms::backend {
+
+void FormWindow::setVisible(bool visible) {
+  if (visible && !shown_ && !isVisible()) {
+    form_.FitWorkArea();
+  }
+  QMainWindow::setVisible(visible);
+}
+
+void FormWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  form_.ScrollWhenCut();
+}
 
 void FormWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
@@ -52,7 +68,89 @@ constexpr std::chrono::milliseconds kFrameAnswerLimit{100};
 
 int Rounded(double value) { return static_cast<int>(std::lround(value)); }
 
+// The frame in layout pixels, rounded up.
+QMargins LayoutFrame(const QMargins& device, double ratio) {
+  const auto up = [ratio](int length) { return static_cast<int>(std::ceil(length / ratio)); };
+  return {up(device.left()), up(device.top()), up(device.right()), up(device.bottom())};
+}
+
 }  // namespace
+
+ClientScroller::ClientScroller(QWidget* parent) : QScrollArea(parent) {
+  setObjectName(QStringLiteral("scroller"));
+  setFrameShape(QFrame::NoFrame);
+  setWidgetResizable(true);
+  // The result line keeps the focus; keys it leaves come here.
+  setFocusPolicy(Qt::NoFocus);
+  verticalScrollBar()->setFocusPolicy(Qt::NoFocus);
+  horizontalScrollBar()->setFocusPolicy(Qt::NoFocus);
+}
+
+void ClientScroller::keyPressEvent(QKeyEvent* event) {
+  if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::ControlModifier) {
+    if (event->key() == Qt::Key_Home || event->key() == Qt::Key_End) {
+      verticalScrollBar()->triggerAction(event->key() == Qt::Key_Home
+                                             ? QAbstractSlider::SliderToMinimum
+                                             : QAbstractSlider::SliderToMaximum);
+      event->accept();
+      return;
+    }
+  }
+  QScrollArea::keyPressEvent(event);
+}
+
+void FormImpl::ScrollWhenCut() {
+  if (scroller != nullptr) {
+    return;
+  }
+  const int bar = window->menuWidget() != nullptr ? window->menuWidget()->height() : 0;
+  if (window->width() >= form.ClientWidth() && window->height() - bar >= form.ClientHeight()) {
+    return;
+  }
+  // The focus stays where it was as the client area moves into the
+  // scroller.
+  QWidget* focused = window->focusWidget();
+  scroller = new ClientScroller(window);
+  client->setMinimumSize(form.ClientWidth(), form.ClientHeight());
+  window->takeCentralWidget();
+  scroller->setWidget(client);
+  window->setCentralWidget(scroller);
+  if (focused != nullptr) {
+    focused->setFocus(Qt::OtherFocusReason);
+  }
+}
+
+// The frame's answer is waited for here, once: the centring needs it too.
+// The window's outer size is compared with the work area of its screen in
+// layout pixels; where it is larger it is cut to the work area, with room
+// for the scroll bar across the cut.
+void FormImpl::FitWorkArea() {
+  const QScreen* screen = window->screen();
+  const QWindow* handle = window->windowHandle();
+  if (screen == nullptr || handle == nullptr) {
+    return;
+  }
+  frame = window_manager::FrameAnswer(frameQuestion, kFrameAnswerLimit);
+  // Without the window manager's answer, the frame Qt knows of, if any.
+  const QMargins around =
+      frame ? LayoutFrame(*frame, handle->devicePixelRatio()) : handle->frameMargins();
+  const QRect work = screen->availableGeometry();
+  const int roomWidth = work.width() - around.left() - around.right();
+  const int roomHeight = work.height() - around.top() - around.bottom();
+  QSize size = window->size();
+  if (size.width() <= roomWidth && size.height() <= roomHeight) {
+    return;
+  }
+  const int bar = window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window);
+  if (size.height() > roomHeight) {
+    size = {size.width() + bar, roomHeight};
+  }
+  if (size.width() > roomWidth) {
+    size = {roomWidth, std::min(size.height() + bar, roomHeight)};
+  }
+  window->resize(size);
+  ScrollWhenCut();
+}
 
 // The frame, caption and menu bar count in the centred size.  The window
 // manager's frame is known before the window is mapped where it tells (X11
@@ -69,14 +167,18 @@ void FormImpl::FirstShown() {
     return;
   }
   const double ratio = handle->devicePixelRatio();
-  const QMargins frame =
-      window_manager::FrameAnswer(frameQuestion, kFrameAnswerLimit).value_or(QMargins());
+  const QMargins frame = this->frame.value_or(QMargins());
   const QSize desktop = screen->virtualSize();
   const QSize client = window->size();
+  const Size outer{Rounded(client.width() * ratio) + frame.left() + frame.right(),
+                   Rounded(client.height() * ratio) + frame.top() + frame.bottom()};
+  const QRect work = screen->availableGeometry();
   const Position at =
-      DesktopCenterPosition({Rounded(desktop.width() * ratio), Rounded(desktop.height() * ratio)},
-                            {Rounded(client.width() * ratio) + frame.left() + frame.right(),
-                             Rounded(client.height() * ratio) + frame.top() + frame.bottom()});
+      KeptWithin(DesktopCenterPosition(
+                     {Rounded(desktop.width() * ratio), Rounded(desktop.height() * ratio)}, outer),
+                 outer,
+                 {Rounded(work.left() * ratio), Rounded(work.top() * ratio),
+                  Rounded(work.width() * ratio), Rounded(work.height() * ratio)});
   // The window manager keeps the client area where it is asked to be and
   // puts the frame around it.
   window->setGeometry(Rounded((at.left + frame.left()) / ratio),

@@ -133,15 +133,6 @@ void LabelWidget::keyPressEvent(QKeyEvent* event) {
 
 bool MenuBar::InKeyboardMode() const { return hasFocus() && activeAction() != nullptr; }
 
-namespace {
-
-Rgb8 ToRgb8(const QColor& colour) {
-  return {static_cast<std::uint8_t>(colour.red()), static_cast<std::uint8_t>(colour.green()),
-          static_cast<std::uint8_t>(colour.blue())};
-}
-
-}  // namespace
-
 void MenuBar::initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const {
   QMenuBar::initStyleOption(option, action);
   // Greyed titles are the window's only cue of the step the user is at:

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
+#include <QPalette>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -97,19 +98,58 @@ const QImage* ImageSurface::Picture(double ratio) {
     }
     return nullptr;
   }
-  if (!chosen.sharp || ratio == chosen.picture->devicePixelRatio()) {
-    return chosen.picture;
+  const QImage* shown = InPalette(*chosen.picture);
+  if (!chosen.sharp || ratio == shown->devicePixelRatio()) {
+    return shown;
   }
   // At other ratios the sharp picture is brought to the screen's
-  // resolution, once for each ratio.
-  if (ratio != scaled_.devicePixelRatio()) {
-    const QImage& sharp = *chosen.picture;
+  // resolution, once for each ratio and palette.
+  if (ratio != scaled_.devicePixelRatio() || scaledFrom_ != shown->cacheKey()) {
+    const QImage& sharp = *shown;
     const QSize logical = sharp.deviceIndependentSize().toSize();
     scaled_ = sharp.scaled(DeviceEdge(logical.width(), ratio), DeviceEdge(logical.height(), ratio),
                            Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     scaled_.setDevicePixelRatio(ratio);
+    scaledFrom_ = sharp.cacheKey();
   }
   return &scaled_;
+}
+
+void ImageSurface::SetInkOnPaper(bool inkOnPaper) {
+  inkOnPaper_ = inkOnPaper;
+  update();
+}
+
+const QImage* ImageSurface::InPalette(const QImage& picture) {
+  if (!inkOnPaper_) {
+    return &picture;
+  }
+  const std::optional<PictureInks> inks =
+      PaletteInks(ToRgb8(palette().color(QPalette::Text)), ToRgb8(palette().color(QPalette::Base)));
+  if (!inks) {
+    return &picture;
+  }
+  if (recoloured_.isNull() || recolouredFrom_ != picture.cacheKey() || recolouredFor_ != *inks) {
+    recoloured_ = picture.convertToFormat(picture.hasAlphaChannel() ? QImage::Format_ARGB32
+                                                                    : QImage::Format_RGB32);
+    // 32-bit rows have no padding: the pixels are one run.
+    Recolour({reinterpret_cast<std::uint32_t*>(recoloured_.bits()),
+              static_cast<std::size_t>(recoloured_.width()) *
+                  static_cast<std::size_t>(recoloured_.height())},
+             *inks);
+    recoloured_.setDevicePixelRatio(picture.devicePixelRatio());
+    recolouredFrom_ = picture.cacheKey();
+    recolouredFor_ = *inks;
+  }
+  return &recoloured_;
+}
+
+// The palette's colours are read at the next paint.
+void ImageSurface::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::PaletteChange && inkOnPaper_) {
+    update();
+  }
 }
 
 void ImageSurface::paintEvent(QPaintEvent* /*event*/) {

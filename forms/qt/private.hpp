@@ -11,12 +11,16 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollArea>
 #include <QString>
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "forms/backend/contract.hpp"
+#include "forms/backend/contrast.hpp"
+#include "forms/backend/palette_picture.hpp"
 #include "forms/backend/resource_picture.hpp"
 #include "forms/colors.hpp"
 #include "forms/controls.hpp"
@@ -36,6 +40,10 @@ QFont ToQFont(const TFont& font);
 
 inline QString ToQString(const std::string& text) { return QString::fromStdString(text); }
 inline std::string FromQString(const QString& text) { return text.toStdString(); }
+inline Rgb8 ToRgb8(const QColor& colour) {
+  return {static_cast<std::uint8_t>(colour.red()), static_cast<std::uint8_t>(colour.green()),
+          static_cast<std::uint8_t>(colour.blue())};
+}
 
 struct ApplicationImpl {
   std::unique_ptr<QApplication> application;
@@ -48,10 +56,12 @@ class FormWindow : public QMainWindow {
   // Makes the window system's window now rather than at the first show.
   void CreateNative() { create(); }
   FormImpl& Form() const { return form_; }
+  void setVisible(bool visible) override;
 
  protected:
   void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   FormImpl& form_;
@@ -136,18 +146,37 @@ class LabelWidget : public QLabel {
   Announcer* announcer_ = nullptr;  // owned by the label's parent
 };
 
+// What holds the client area once the window is smaller than the form's
+// client size: scroll bars, the wheel, and from the focused result line the
+// arrows, Page Up and Page Down, Home and End.  It takes no focus itself.
+class ClientScroller : public QScrollArea {
+ public:
+  explicit ClientScroller(QWidget* parent);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+};
+
 struct FormImpl {
   explicit FormImpl(TForm& owner);
   ~FormImpl();
   FormImpl(const FormImpl&) = delete;
   FormImpl& operator=(const FormImpl&) = delete;
+  // Before the first show: the window manager's frame, and a window that
+  // would not fit the screen's work area made to fit it, its client area
+  // scrolling.
+  void FitWorkArea();
   // Centres the window, where the form asks for it, at the first show.
   void FirstShown();
+  // The client area scrolls from the moment the window is smaller than it.
+  void ScrollWhenCut();
 
   TForm& form;
   FormWindow* window;                           // owned here; deleted with the form
-  QWidget* client;                              // owned by the window
+  QWidget* client;                              // owned by the window, or by the scroller
+  ClientScroller* scroller = nullptr;           // once the client area scrolls
   window_manager::FrameQuestion frameQuestion;  // asked when the form is made
+  std::optional<QMargins> frame;                // its answer, at the first show
   LateAltFilter lateAlt;
   LabelWidget* announced = nullptr;  // the label that says each step, once there is one
 };
@@ -226,20 +255,33 @@ class ImageSurface : public QWidget {
   // The table a reader steps through, where the picture shows one.
   void SetReaderTable(const AccessibleTable& table) { readerTable_ = table; }
   const AccessibleTable& ReaderTable() const { return readerTable_; }
+  // The stored picture is shown in the palette's text and base colours
+  // (TImage::InkOnPaper).
+  void SetInkOnPaper(bool inkOnPaper);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   // The picture to draw at this device-pixel ratio: above 1 the sharp one
   // where there is one, else the picture itself (enlarged when drawn);
   // nothing when neither decodes.
   const QImage* Picture(double ratio);
+  // The picture in the palette's colours where it is ink on paper and the
+  // palette is not black on white, recoloured once for each palette; else
+  // the picture itself.
+  const QImage* InPalette(const QImage& picture);
 
   QImage bitmap_;
   AccessibleTable readerTable_;
   ResourcePicture<QImage> picture_;
-  QImage scaled_;  // the sharp picture at the last ratio other than 2
+  QImage scaled_;          // the sharp picture at the last ratio other than 2
+  qint64 scaledFrom_ = 0;  // the cache key of the picture it was made from
+  bool inkOnPaper_ = false;
+  QImage recoloured_;
+  qint64 recolouredFrom_ = 0;  // the cache key of the picture it was made from
+  PictureInks recolouredFor_;
 };
 
 struct ControlImpl {

@@ -394,6 +394,9 @@ LRESULT CALLBACK ReaderWindowProc(HWND window, UINT message, WPARAM wParam, LPAR
       return HTTRANSPARENT;
     case WM_MOUSEACTIVATE:
       return MA_NOACTIVATE;
+    case WM_KEYDOWN:
+      // The keys that scroll the form, from the focused result line.
+      return SendMessageW(GetParent(window), message, wParam, lParam);
     case WM_GETOBJECT:
       if (ControlImpl* control = ReaderControl(window)) {
         // A reader asks (UI Automation first for its own object): an
@@ -449,7 +452,7 @@ void ControlImpl::CreateReaderWindow() {
   }
   RegisterReaderClass();
   told = Reader();
-  const RECT box = form.Scale(bounds);
+  const RECT box = form.Shown(bounds);
   // A picture's window has the style of a static picture, for tools that
   // read the style rather than the accessible object.
   reader = CreateWindowExW(WS_EX_TRANSPARENT | WS_EX_NOPARENTNOTIFY, kControlClass,
@@ -497,7 +500,7 @@ void ControlImpl::UpdateReaderWindow() {
   if (reader == nullptr) {
     return;
   }
-  const RECT box = form.Scale(bounds);
+  const RECT box = form.Shown(bounds);
   SetWindowPos(reader, nullptr, box.left, box.top, box.right - box.left, box.bottom - box.top,
                SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
   const ReaderTexts before = told;

@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <optional>
 #include <string>
 
+#include "forms/backend/palette_picture.hpp"
 #include "forms/backend/resource_picture.hpp"
 #include "forms/win32/private.hpp"
 
@@ -98,13 +100,39 @@ struct ImageImpl : ControlImpl {
           return LoadResourcePicture(name);
         });
     if (chosen.picture != nullptr) {
-      chosen.picture->Draw(dc, box, chosen.sharp ? scale / 2.0 : scale);
+      InPalette(*chosen.picture).Draw(dc, box, chosen.sharp ? scale / 2.0 : scale);
     }
+  }
+
+  // Ink on paper in the system's window text colour on its window colour,
+  // where they are not black on white; recoloured once for each colours.
+  const Pixels& InPalette(const Pixels& stored) {
+    if (!image.InkOnPaper()) {
+      return stored;
+    }
+    const auto rgb = [](COLORREF colour) {
+      return Rgb8{GetRValue(colour), GetGValue(colour), GetBValue(colour)};
+    };
+    const std::optional<PictureInks> inks =
+        PaletteInks(rgb(GetSysColor(COLOR_WINDOWTEXT)), rgb(GetSysColor(COLOR_WINDOW)));
+    if (!inks) {
+      return stored;
+    }
+    if (recolouredFrom != &stored || recolouredFor != *inks) {
+      recoloured = stored;
+      Recolour(recoloured.data, *inks);
+      recolouredFrom = &stored;
+      recolouredFor = *inks;
+    }
+    return recoloured;
   }
 
   const TImage& image;
   Pixels bitmap;
   ResourcePicture<Pixels> picture;
+  Pixels recoloured;
+  const Pixels* recolouredFrom = nullptr;  // the stored picture it was made from
+  PictureInks recolouredFor;
 };
 
 LabelImpl& LabelOf(ControlImpl& native) { return static_cast<LabelImpl&>(native); }
@@ -137,7 +165,7 @@ ControlImpl::~ControlImpl() {
 
 void ControlImpl::Invalidate() const {
   if (form.window != nullptr) {
-    const RECT box = form.Scale(bounds);
+    const RECT box = form.Shown(bounds);
     InvalidateRect(form.window, &box, FALSE);
   }
 }
@@ -234,7 +262,10 @@ void BitmapChanged(ControlImpl& native) { native.Invalidate(); }
 void LoadPicture(ControlImpl& native, const std::string& resource) {
   ImageImpl& image = ImageOf(native);
   image.picture.Load(resource);
+  image.recolouredFrom = nullptr;
   image.Invalidate();
 }
+
+void PictureColoursChanged(ControlImpl& native, const TImage& /*image*/) { native.Invalidate(); }
 
 }  // namespace forms::backend

@@ -114,6 +114,21 @@ LRESULT FormImpl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_DPICHANGED:
       DpiChanged(LOWORD(wParam), reinterpret_cast<const RECT*>(lParam));
       return 0;
+    case WM_SIZE:
+      UpdateScrollBars();
+      break;
+    case WM_VSCROLL:
+    case WM_HSCROLL:
+    case WM_MOUSEWHEEL:
+    case WM_KEYDOWN:
+      if (Scrolled(message, wParam)) {
+        return 0;
+      }
+      break;
+    case WM_SYSCOLORCHANGE:
+      // The face, the texts and the chart take the new colours.
+      InvalidateRect(window, nullptr, FALSE);
+      break;
     case WM_SETTINGCHANGE:
       if (IsRegionalSettingsChange(lParam)) {
         form.RegionalSettingsChanged();
@@ -158,9 +173,12 @@ void FormImpl::Paint() {
   HBRUSH background = CreateSolidBrush(ToColorRef(form.Color()));
   FillRect(dc, &client, background);
   DeleteObject(background);
+  // The controls paint at their places in the layout, scrolled.
+  SetViewportOrgEx(dc, -scroll.x, -scroll.y, nullptr);
   for (ControlImpl* control : controls) {
     control->Paint(dc);
   }
+  SetViewportOrgEx(dc, 0, 0, nullptr);
   BitBlt(screen, paint.rcPaint.left, paint.rcPaint.top, paint.rcPaint.right - paint.rcPaint.left,
          paint.rcPaint.bottom - paint.rcPaint.top, dc, paint.rcPaint.left, paint.rcPaint.top,
          SRCCOPY);
@@ -184,19 +202,29 @@ void FormImpl::Paint() {
 }
 
 // Centring happens once, on the virtual screen that spans all monitors,
-// with the outer size (frame, caption and menu bar included).  It places
-// the window while it is hidden and normal, so that it is the normal
-// placement that a maximised or minimised window comes back to.
+// with the outer size (frame, caption and menu bar included), and keeps the
+// window within its monitor's work area.  It places the window while it is
+// hidden and normal, so that it is the normal placement that a maximised or
+// minimised window comes back to.  A window too large for the work area is
+// first cut to it, whether it is centred or not.
 void FormImpl::Centre() {
-  if (centred || form.Position() != TPosition::poDesktopCenter) {
+  if (centred) {
     return;
   }
   centred = true;
+  FitWorkArea();
+  if (form.Position() != TPosition::poDesktopCenter) {
+    return;
+  }
   RECT outer;
   GetWindowRect(window, &outer);
   const Size desktop{GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN)};
-  const Position at =
-      DesktopCenterPosition(desktop, {outer.right - outer.left, outer.bottom - outer.top});
+  const Size size{outer.right - outer.left, outer.bottom - outer.top};
+  Position at = DesktopCenterPosition(desktop, size);
+  if (RECT work; MonitorWorkArea(window, work)) {
+    at =
+        KeptWithin(at, size, {work.left, work.top, work.right - work.left, work.bottom - work.top});
+  }
   SetWindowPos(window, nullptr, at.left, at.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -221,6 +249,7 @@ void FormImpl::DpiChanged(UINT newDpi, const RECT* suggested) {
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
   ApplyClientSize(*this, form);
+  FitWorkArea();
   InvalidateRect(window, nullptr, FALSE);
 }
 

@@ -92,6 +92,23 @@ struct FormImpl {
   RECT Scale(const RECT& box) const {
     return RECT{Scale(box.left), Scale(box.top), Scale(box.right), Scale(box.bottom)};
   }
+  // Where a box of the layout is in the client area now: scaled, and moved
+  // by the scrolling.
+  RECT Shown(const RECT& box) const {
+    RECT shown = Scale(box);
+    OffsetRect(&shown, -scroll.x, -scroll.y);
+    return shown;
+  }
+  // A window larger than its monitor's work area is made to fit it
+  // (scrolling.cpp); then it is centred.
+  void FitWorkArea();
+  // The scroll bars follow the client area's size: they appear once it is
+  // smaller than the layout (scrolling.cpp).
+  void UpdateScrollBars();
+  // The scroll bars' messages, the wheel and the keys the focused result
+  // line leaves: true when they scrolled or could have.
+  bool Scrolled(UINT message, WPARAM wParam);
+  void ScrollTo(int x, int y);
   void DpiChanged(UINT newDpi, const RECT* suggested);
   void Paint();
   // Centres the window where the form asks for it, once (form.cpp).
@@ -114,6 +131,9 @@ struct FormImpl {
   bool centred = false;
   bool readersMade = false;            // the controls' windows for readers, at the first paint
   std::vector<ControlImpl*> controls;  // in creation order: later ones paint over earlier
+  bool scrolls = false;                // once the client area was smaller than the layout
+  bool updatingBars = false;           // the bars' own changes of the client area wait
+  POINT scroll{0, 0};                  // how far it is scrolled, in screen pixels
   ControlImpl* announced = nullptr;    // the label that says each step, once there is one
 };
 
@@ -188,6 +208,10 @@ struct ControlImpl {
   void Announce(const std::wstring& words, StepOutcome outcome);
   bool liveRegion = false;  // marked as one, at a reader's first question
 };
+
+// The work area (the monitor less its taskbars) of the monitor the window
+// is on, or nearest to; false where there is none to be had.
+bool MonitorWorkArea(HWND window, RECT& workArea);
 
 // The control whose window for screen readers this is, while it exists.
 ControlImpl* ReaderControl(HWND reader);

@@ -34,5 +34,33 @@ INSTANTIATE_TEST_SUITE_P(
                       CenterCase{"WiderOnly", {300, 1000}, {364, 400}, {0, 300}}),
     capcode::test_support::CaseName{});
 
+struct WithinCase {
+  const char* name;
+  Position at;
+  Size window;
+  Area workArea;
+  Position position;
+};
+
+class WorkArea : public ::testing::TestWithParam<WithinCase> {};
+
+TEST_P(WorkArea, KeepsTheWindowInside) {
+  EXPECT_EQ(KeptWithin(GetParam().at, GetParam().window, GetParam().workArea), GetParam().position);
+}
+
+// A panel of 32 pixels at the top of a 1366x768 screen leaves the work
+// area 0,32 1366x736.
+INSTANTIATE_TEST_SUITE_P(
+    Areas, WorkArea,
+    ::testing::Values(
+        WithinCase{"InsideStaysPut", {505, 162}, {356, 443}, {0, 32, 1366, 736}, {505, 162}},
+        WithinCase{"UnderThePanelComesDown", {505, 10}, {356, 700}, {0, 32, 1366, 736}, {505, 32}},
+        WithinCase{"PastTheBottomGoesUp", {505, 100}, {356, 700}, {0, 32, 1366, 736}, {505, 68}},
+        WithinCase{"ExactlyTheArea", {0, 0}, {1366, 736}, {0, 32, 1366, 736}, {0, 32}},
+        WithinCase{"LargerStartsAtTheEdge", {0, 0}, {1500, 900}, {0, 32, 1366, 736}, {0, 32}},
+        WithinCase{
+            "SecondMonitorOnTheLeft", {-200, 50}, {712, 600}, {-1280, 0, 1280, 1024}, {-712, 50}}),
+    capcode::test_support::CaseName{});
+
 }  // namespace
 }  // namespace forms::backend

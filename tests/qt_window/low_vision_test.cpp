@@ -1,8 +1,11 @@
 // What a user with low vision sees of the window: greyed titles that can
-// still be read against the bar, in the usual palette and in dark ones.
+// still be read against the bar, and the chart in the palette's colours, in
+// the usual palette and in dark and high-contrast ones.
 
+#include <QApplication>
 #include <QColor>
 #include <QImage>
+#include <QImageReader>
 #include <QMenuBar>
 #include <QPalette>
 #include <QPixmap>
@@ -92,6 +95,113 @@ INSTANTIATE_TEST_SUITE_P(LowVision, GreyedTitles,
                          [](const ::testing::TestParamInfo<Scheme>& info) {
                            return std::string(info.param.name);
                          });
+
+// The application's palette for one test, with the roles a desktop's dark
+// or high-contrast palette sets: the window and its text, and the base (the
+// background of documents and lists) and its text.
+class ScopedPalette {
+ public:
+  ScopedPalette(const QColor& background, const QColor& text) : saved_(QApplication::palette()) {
+    QPalette palette = saved_;
+    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button}) {
+      palette.setColor(role, background);
+    }
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+      palette.setColor(role, text);
+    }
+    QApplication::setPalette(palette);
+  }
+  ~ScopedPalette() { QApplication::setPalette(saved_); }
+  ScopedPalette(const ScopedPalette&) = delete;
+  ScopedPalette& operator=(const ScopedPalette&) = delete;
+
+ private:
+  QPalette saved_;
+};
+
+QImage Grab(QWidget* widget) {
+  return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QImage StoredChart() {
+  return QImageReader(QStringLiteral(":/chart.jpg")).read().convertToFormat(QImage::Format_RGB32);
+}
+
+// The chart's paper, as stored: white and the near-white of compression.
+bool Paper(QRgb stored) {
+  return qRed(stored) >= 245 && qGreen(stored) >= 245 && qBlue(stored) >= 245;
+}
+// Its print: the black text and the dark red letters and marking pictures,
+// as stored (their edges, blended with the paper, aside).
+bool Print(QRgb stored) {
+  return qRed(stored) <= 140 && qGreen(stored) <= 30 && qBlue(stored) <= 30;
+}
+
+struct ChartScheme {
+  const char* name;
+  QColor background;
+  QColor text;
+};
+
+class ChartInPalette : public ::testing::TestWithParam<ChartScheme> {};
+
+// On the drawn pixels: the chart's paper is the palette's background, and
+// every pixel of its print stands at least 4.5:1 against it.
+void ExpectInPalette(const QImage& shown, const ChartScheme& scheme) {
+  const QImage stored = StoredChart();
+  ASSERT_EQ(shown.size(), stored.size());
+  int paper = 0;
+  int print = 0;
+  for (int y = 0; y < stored.height(); ++y) {
+    for (int x = 0; x < stored.width(); ++x) {
+      const QRgb was = stored.pixel(x, y);
+      const QColor now = shown.pixelColor(x, y);
+      if (Paper(was)) {
+        ASSERT_EQ(now, scheme.background) << "paper at " << x << "," << y;
+        ++paper;
+      } else if (Print(was)) {
+        ASSERT_GE(Ratio(now, scheme.background), 4.5) << "print at " << x << "," << y;
+        ++print;
+      }
+    }
+  }
+  // Most of the chart is paper; its print is some thousands of pixels.
+  EXPECT_GT(paper, 50000);
+  EXPECT_GT(print, 2000);
+}
+
+TEST_P(ChartInPalette, PaperIsTheBackgroundAndPrintReads) {
+  const ScopedPalette palette(GetParam().background, GetParam().text);
+  WindowDriver driver;
+  ExpectInPalette(Grab(driver.Find("Image1")), GetParam());
+}
+
+// The palette changes while the window is open: the chart follows it, and
+// comes back as it is stored with the usual palette.
+TEST_P(ChartInPalette, FollowsAChangeOfPalette) {
+  WindowDriver driver;
+  QWidget* chart = driver.Find("Image1");
+  ASSERT_EQ(Grab(chart), StoredChart());
+  {
+    const ScopedPalette palette(GetParam().background, GetParam().text);
+    QApplication::processEvents();
+    ExpectInPalette(Grab(chart), GetParam());
+  }
+  QApplication::processEvents();
+  EXPECT_EQ(Grab(chart), StoredChart());
+}
+
+// The faint grey text of the last row stands 1.9:1 against its background
+// as the palette gives it.
+INSTANTIATE_TEST_SUITE_P(
+    LowVision, ChartInPalette,
+    ::testing::Values(ChartScheme{"Dark", QColor(0x2b, 0x2b, 0x2b), Qt::white},
+                      ChartScheme{"HighContrastBlack", Qt::black, Qt::white},
+                      ChartScheme{"HighContrastYellowOnBlack", Qt::black, Qt::yellow},
+                      ChartScheme{"FaintTextOnDark", QColor(0x2b, 0x2b, 0x2b),
+                                  QColor(0x55, 0x55, 0x55)}),
+    [](const ::testing::TestParamInfo<ChartScheme>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace capcode

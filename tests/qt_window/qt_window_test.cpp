@@ -8,6 +8,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <functional>
 #include <string>
@@ -341,6 +343,32 @@ TEST(MainWindow, ControlsSitWhereTheDesignPutsThem) {
   QApplication::processEvents();
   EXPECT_EQ(driver.Find("Label1")->geometry(), QRect(8, 72, 345, 25));
   EXPECT_EQ(driver.Find("Image1")->geometry(), QRect(24, 104, 300, 300));
+}
+
+// At the usual scale, on a screen the window fits, it is as designed, with
+// no scroll bars; made smaller by hand than its layout, its client area
+// scrolls, and End from the result line shows the chart's bottom.
+TEST(MainWindow, ScrollsOnlyOnceSmallerThanItsLayout) {
+  WindowDriver driver;
+  QMainWindow* window = driver.Window();
+  EXPECT_EQ(window->findChild<QScrollArea*>(), nullptr);
+  EXPECT_EQ(window->centralWidget()->objectName(), "client");
+  window->resize(600, 700);
+  QApplication::processEvents();
+  EXPECT_EQ(window->findChild<QScrollArea*>(), nullptr);
+
+  window->resize(356, 300);
+  QApplication::processEvents();
+  auto* scroller = window->findChild<QScrollArea*>();
+  ASSERT_NE(scroller, nullptr);
+  EXPECT_TRUE(scroller->verticalScrollBar()->isVisible());
+  QWidget* chart = driver.Find("Image1");
+  const auto chartBottom = [&] { return chart->mapTo(scroller->viewport(), QPoint(0, 300)).y(); };
+  EXPECT_GT(chartBottom(), scroller->viewport()->height());
+  ASSERT_EQ(QApplication::focusWidget(), driver.Find("Label1"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+  EXPECT_LE(chartBottom(), scroller->viewport()->height());
+  EXPECT_EQ(QApplication::focusWidget(), driver.Find("Label1"));
 }
 
 // Colours as the design names them; the system ones are looked up when used.

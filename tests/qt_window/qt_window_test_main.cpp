@@ -3,6 +3,7 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,12 @@ void QuietOffscreenNotices(QtMsgType type, const QMessageLogContext& context,
 }  // namespace
 
 int main(int argc, char** argv) {
-  ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  // A test program may ask for the offscreen screens of a configuration
+  // file (their sizes and resolutions).
+  const char* screens = std::getenv("CAPCODE_OFFSCREEN_SCREENS");
+  const std::string platform = screens != nullptr ? std::string("offscreen:configfile=") + screens
+                                                  : std::string("offscreen");
+  ::setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
   ::setenv("LC_ALL", "C", 1);
   testing::InitGoogleTest(&argc, argv);
   forms::TApplication application(argc, argv);

@@ -225,6 +225,70 @@ INSTANTIATE_TEST_SUITE_P(Desktops, OnDesktop,
                                            DesktopCase{"SilentWindowManager", {}, true}),
                          test_support::CaseName{});
 
+// The bottom strip of the window's client area, 30 device pixels high and
+// as wide as the layout at twice the scale: the chart's white paper where
+// the chart runs under it, the face colour and the credit line's ink where
+// the end of the client area shows.
+struct BottomStrip {
+  int white = 0;
+  int face = 0;
+  int ink = 0;
+};
+
+BottomStrip Strip(const XPicture& picture) {
+  BottomStrip strip;
+  for (const std::uint32_t pixel : picture.pixels) {
+    const std::uint32_t red = pixel >> 16U;
+    strip.white += pixel == 0xFFFFFFU ? 1 : 0;
+    strip.face += pixel == 0xEFEFEFU ? 1 : 0;
+    strip.ink += red < 0x60U ? 1 : 0;
+  }
+  return strip;
+}
+
+// On a 1366x768 screen at twice the scale, in a window manager's frame: the
+// frame lies within the screen, and the client area scrolls, so that End
+// from the keyboard and the wheel over the chart show the chart's bottom and
+// the credit line below it.
+TEST(RealWindow, FitsALaptopScreenAtTwiceTheScale) {
+  Desktop desktop({"/usr/bin/openbox", "--config-file", CAPCODE_OPENBOX_CONFIG}, 1366, 768);
+  ASSERT_TRUE(desktop.Ready()) << "Xvfb or the window manager did not start";
+  desktop.Set("QT_SCALE_FACTOR", "2");
+  const XID window = desktop.Start();
+  ASSERT_NE(window, 0U);
+  const XRect client = desktop.X().OuterGeometry(window);
+  const XRect outer = desktop.X().OuterGeometry(desktop.X().TopLevelOf(window));
+  EXPECT_GE(outer.x, 0);
+  EXPECT_GE(outer.y, 0);
+  EXPECT_LE(outer.x + outer.width, 1366);
+  EXPECT_LE(outer.y + outer.height, 768);
+  EXPECT_GT(outer.height, client.height) << "no frame around the window";
+
+  const XRect bottom{0, client.height - 30, 2 * kClientWidth, 30};
+  const std::optional<XPicture> before = SettledPicture(desktop.X(), window, bottom);
+  ASSERT_TRUE(before);
+  EXPECT_GT(Strip(*before).white, Strip(*before).face) << "the chart's bottom shows unscrolled";
+  ASSERT_EQ(desktop.Xdotool({"windowfocus", "--sync", std::to_string(window)}).exitStatus, 0);
+  ASSERT_TRUE(desktop.Keys("End"));
+  const auto end = [](const XPicture& picture) {
+    const BottomStrip strip = Strip(picture);
+    return strip.face > strip.white && strip.ink > 100;
+  };
+  EXPECT_TRUE(WaitForPicture(desktop.X(), window, bottom, end)) << "End did not scroll to the end";
+
+  ASSERT_TRUE(desktop.Keys("Home"));
+  ASSERT_TRUE(WaitForPicture(desktop.X(), window, bottom, [](const XPicture& picture) {
+    return Strip(picture).white > Strip(picture).face;
+  }));
+  ASSERT_EQ(desktop
+                .Xdotool({"mousemove", "--window", std::to_string(window), "300",
+                          std::to_string(client.height / 2)})
+                .exitStatus,
+            0);
+  ASSERT_EQ(desktop.Xdotool({"click", "--repeat", "15", "--delay", "30", "5"}).exitStatus, 0);
+  EXPECT_TRUE(WaitForPicture(desktop.X(), window, bottom, end)) << "the wheel did not scroll";
+}
+
 // With NumLock on, keypad 4 in the "2.karakter" list gives what the 4 of
 // the main row gives: the marking S4 and its line.
 TEST(RealWindow, KeypadDigitChoosesLikeTheMainRow) {

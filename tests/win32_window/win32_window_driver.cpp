@@ -1,7 +1,11 @@
 #include "tests/win32_window/win32_window_driver.hpp"
 
+#include <wincodec.h>
+
 #include <atomic>
 #include <thread>
+
+#include "text/utf16.hpp"
 
 namespace capcode::test_support {
 namespace {
@@ -89,6 +93,45 @@ BITMAPINFO TopDownBitmap(int width, int height) {
   info.bmiHeader.biBitCount = 32;
   info.bmiHeader.biCompression = BI_RGB;
   return info;
+}
+
+Screenshot DecodeFile(const std::string& path) {
+  (void)CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  Screenshot picture;
+  IWICImagingFactory* factory = nullptr;
+  if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
+                              IID_IWICImagingFactory, reinterpret_cast<void**>(&factory)))) {
+    return picture;
+  }
+  IWICBitmapDecoder* decoder = nullptr;
+  IWICBitmapFrameDecode* frame = nullptr;
+  IWICBitmapSource* converted = nullptr;
+  UINT width = 0;
+  UINT height = 0;
+  if (SUCCEEDED(factory->CreateDecoderFromFilename(text::Widen(path).c_str(), nullptr, GENERIC_READ,
+                                                   WICDecodeMetadataCacheOnDemand, &decoder)) &&
+      SUCCEEDED(decoder->GetFrame(0, &frame)) &&
+      SUCCEEDED(WICConvertBitmapSource(GUID_WICPixelFormat32bppBGR, frame, &converted)) &&
+      SUCCEEDED(converted->GetSize(&width, &height))) {
+    std::vector<std::uint32_t> pixels(std::size_t{width} * height);
+    const UINT stride = width * 4;
+    if (SUCCEEDED(converted->CopyPixels(nullptr, stride, stride * height,
+                                        reinterpret_cast<BYTE*>(pixels.data())))) {
+      picture.width = static_cast<int>(width);
+      picture.height = static_cast<int>(height);
+      for (std::uint32_t& pixel : pixels) {
+        pixel &= 0x00FFFFFFU;
+      }
+      picture.pixels = std::move(pixels);
+    }
+  }
+  for (IUnknown* object : {static_cast<IUnknown*>(converted), static_cast<IUnknown*>(frame),
+                           static_cast<IUnknown*>(decoder), static_cast<IUnknown*>(factory)}) {
+    if (object != nullptr) {
+      object->Release();
+    }
+  }
+  return picture;
 }
 
 Screenshot CaptureClient(HWND window) {

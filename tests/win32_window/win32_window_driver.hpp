@@ -43,6 +43,10 @@ struct Screenshot {
 };
 Screenshot CaptureClient(HWND window);
 
+// A picture file as the imaging component decodes it, 0x00RRGGBB; empty
+// where it does not decode.
+Screenshot DecodeFile(const std::string& path);
+
 std::uint32_t Rgb(COLORREF color);
 
 // The description of a 32-bit bitmap whose rows run top to bottom.

@@ -1,4 +1,3 @@
-#include <wincodec.h>
 #include <windows.h>
 
 #include <cstdlib>
@@ -256,35 +255,11 @@ TEST(Win32WindowAtEachDpi, ChartIsTheJpegUnscaled) {
   const int scale = AskedScale();
   const bool sharp = scale == 2;
   const int side = sharp ? 600 : 300;
-  (void)CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-  IWICImagingFactory* factory = nullptr;
-  ASSERT_TRUE(
-      SUCCEEDED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
-                                 IID_IWICImagingFactory, reinterpret_cast<void**>(&factory))));
-  const std::string file =
-      std::string(CAPCODE_RESOURCES_DIR) + (sharp ? "/chart@2x.jpg" : "/chart.jpg");
-  const std::wstring path = text::Widen(file);
-  IWICBitmapDecoder* decoder = nullptr;
-  ASSERT_TRUE(SUCCEEDED(factory->CreateDecoderFromFilename(
-      path.c_str(), nullptr, GENERIC_READ, WICDecodeMetadataCacheOnDemand, &decoder)));
-  IWICBitmapFrameDecode* frame = nullptr;
-  ASSERT_TRUE(SUCCEEDED(decoder->GetFrame(0, &frame)));
-  IWICBitmapSource* converted = nullptr;
-  ASSERT_TRUE(SUCCEEDED(WICConvertBitmapSource(GUID_WICPixelFormat32bppBGR, frame, &converted)));
-  UINT width = 0;
-  UINT height = 0;
-  converted->GetSize(&width, &height);
-  ASSERT_EQ(width, static_cast<UINT>(side));
-  ASSERT_EQ(height, static_cast<UINT>(side));
-  std::vector<std::uint32_t> expected(static_cast<std::size_t>(side) *
-                                      static_cast<std::size_t>(side));
-  const UINT stride = static_cast<UINT>(side) * 4;
-  converted->CopyPixels(nullptr, stride, stride * static_cast<UINT>(side),
-                        reinterpret_cast<BYTE*>(expected.data()));
-  converted->Release();
-  frame->Release();
-  decoder->Release();
-  factory->Release();
+  const Screenshot stored =
+      DecodeFile(std::string(CAPCODE_RESOURCES_DIR) + (sharp ? "/chart@2x.jpg" : "/chart.jpg"));
+  ASSERT_EQ(stored.width, side);
+  ASSERT_EQ(stored.height, side);
+  const std::vector<std::uint32_t>& expected = stored.pixels;
 
   const auto level = [](std::uint32_t pixel, unsigned shift) {
     return static_cast<int>((pixel >> shift) & 0xFFU);
