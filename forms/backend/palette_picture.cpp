@@ -26,14 +26,15 @@ int Lightness(std::uint32_t pixel) {
 
 }  // namespace
 
-std::optional<PictureInks> PaletteInks(Rgb8 text, Rgb8 background) {
-  if (text == kBlack && background == kWhite) {
+std::optional<PictureInks> PaletteInks(Rgb8 textColour, Rgb8 background) {
+  if (textColour == kBlack && background == kWhite) {
     return std::nullopt;
   }
   // Away from the paper: to black on light paper, to white on dark.
   const Rgb8 extreme =
       ContrastRatio(background, kBlack) >= ContrastRatio(background, kWhite) ? kBlack : kWhite;
-  return PictureInks{ReadableGreyed(text, extreme, background, kTextContrast), background};
+  const Rgb8 ink = textColour;
+  return PictureInks{ReadableGreyed(ink, extreme, background, kTextContrast), background};
 }
 
 void Recolour(std::span<std::uint32_t> pixels, PictureInks inks) {

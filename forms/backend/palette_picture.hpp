@@ -20,7 +20,7 @@ struct PictureInks {
 // background: the background as paper, the text as ink, made darker or
 // lighter where it stands less than 4.5:1 against the paper.  Nothing for
 // black on white: the picture is shown as it is stored.
-std::optional<PictureInks> PaletteInks(Rgb8 text, Rgb8 background);
+std::optional<PictureInks> PaletteInks(Rgb8 textColour, Rgb8 background);
 
 // Each pixel (0x..RRGGBB, the top byte kept) takes the colour between ink
 // and paper that its lightness gives: black, the darkest greys and dark

@@ -10,32 +10,19 @@
 #include <QPalette>
 #include <QPixmap>
 #include <algorithm>
-#include <cmath>
 
 #include <gtest/gtest.h>
 
 #include "tests/qt_window/qt_window_driver.hpp"
+#include "tests/support/chart_palette.hpp"
 
 namespace capcode {
 namespace {
 
 using test_support::WindowDriver;
 
-// The guidelines' relative luminance and contrast ratio, worked out here
-// apart from the program's own.
-double Luminance(const QColor& colour) {
-  const auto linear = [](int channel) {
-    const double value = channel / 255.0;
-    return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * linear(colour.red()) + 0.7152 * linear(colour.green()) +
-         0.0722 * linear(colour.blue());
-}
-
 double Ratio(const QColor& a, const QColor& b) {
-  const double x = Luminance(a);
-  const double y = Luminance(b);
-  return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+  return test_support::ContrastRatio(a.rgb(), b.rgb());
 }
 
 // The strongest contrast any pixel of the bar item's title has against the
@@ -128,16 +115,6 @@ QImage StoredChart() {
   return QImageReader(QStringLiteral(":/chart.jpg")).read().convertToFormat(QImage::Format_RGB32);
 }
 
-// The chart's paper, as stored: white and the near-white of compression.
-bool Paper(QRgb stored) {
-  return qRed(stored) >= 245 && qGreen(stored) >= 245 && qBlue(stored) >= 245;
-}
-// Its print: the black text and the dark red letters and marking pictures,
-// as stored (their edges, blended with the paper, aside).
-bool Print(QRgb stored) {
-  return qRed(stored) <= 140 && qGreen(stored) <= 30 && qBlue(stored) <= 30;
-}
-
 struct ChartScheme {
   const char* name;
   QColor background;
@@ -151,24 +128,13 @@ class ChartInPalette : public ::testing::TestWithParam<ChartScheme> {};
 void ExpectInPalette(const QImage& shown, const ChartScheme& scheme) {
   const QImage stored = StoredChart();
   ASSERT_EQ(shown.size(), stored.size());
-  int paper = 0;
-  int print = 0;
-  for (int y = 0; y < stored.height(); ++y) {
-    for (int x = 0; x < stored.width(); ++x) {
-      const QRgb was = stored.pixel(x, y);
-      const QColor now = shown.pixelColor(x, y);
-      if (Paper(was)) {
-        ASSERT_EQ(now, scheme.background) << "paper at " << x << "," << y;
-        ++paper;
-      } else if (Print(was)) {
-        ASSERT_GE(Ratio(now, scheme.background), 4.5) << "print at " << x << "," << y;
-        ++print;
-      }
-    }
-  }
+  const test_support::PaletteCheck check = test_support::CheckInPalette(
+      stored.width(), stored.height(), [&](int x, int y) { return stored.pixel(x, y); },
+      [&](int x, int y) { return shown.pixel(x, y); }, scheme.background.rgb());
+  EXPECT_EQ(check.fault, "");
   // Most of the chart is paper; its print is some thousands of pixels.
-  EXPECT_GT(paper, 50000);
-  EXPECT_GT(print, 2000);
+  EXPECT_GT(check.paper, 50000);
+  EXPECT_GT(check.print, 2000);
 }
 
 TEST_P(ChartInPalette, PaperIsTheBackgroundAndPrintReads) {

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/case_name.hpp"
+#include "tests/support/chart_palette.hpp"
 #include "tests/win32_window/win32_window_driver.hpp"
 #include "text/utf16.hpp"
 
@@ -23,22 +24,6 @@ namespace capcode::test_support {
 namespace {
 
 CAPCODE_PRINT_ROWS_BY_NAME
-
-// The guidelines' relative luminance and contrast ratio, worked out here
-// apart from the program's own.
-double Luminance(std::uint32_t rgb) {
-  const auto linear = [](std::uint32_t channel) {
-    const double value = static_cast<double>(channel & 0xFFU) / 255.0;
-    return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * linear(rgb >> 16U) + 0.7152 * linear(rgb >> 8U) + 0.0722 * linear(rgb);
-}
-
-double Ratio(std::uint32_t a, std::uint32_t b) {
-  const double x = Luminance(a);
-  const double y = Luminance(b);
-  return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
-}
 
 COLORREF Ref(std::uint32_t rgb) {
   return RGB((rgb >> 16U) & 0xFFU, (rgb >> 8U) & 0xFFU, rgb & 0xFFU);
@@ -67,18 +52,6 @@ class ScopedSystemColours {
   std::array<COLORREF, 4> saved_{};
 };
 
-// The chart's paper as stored: white and the near-white of compression; its
-// print: the black text and the dark red letters and marking pictures (their
-// edges, blended with the paper, aside).
-bool Paper(std::uint32_t stored) {
-  return ((stored >> 16U) & 0xFFU) >= 245 && ((stored >> 8U) & 0xFFU) >= 245 &&
-         (stored & 0xFFU) >= 245;
-}
-bool Print(std::uint32_t stored) {
-  return ((stored >> 16U) & 0xFFU) <= 140 && ((stored >> 8U) & 0xFFU) <= 30 &&
-         (stored & 0xFFU) <= 30;
-}
-
 struct Scheme {
   const char* name;
   std::uint32_t background;
@@ -94,24 +67,12 @@ void ExpectInColours(HWND window, const Scheme& scheme) {
   const Screenshot stored = DecodeFile(std::string(CAPCODE_RESOURCES_DIR) + "/chart.jpg");
   ASSERT_EQ(stored.width, 300);
   const Screenshot shot = CaptureClient(window);
-  int paper = 0;
-  int print = 0;
-  for (int y = 0; y < 296; ++y) {
-    for (int x = 0; x < 300; ++x) {
-      const std::uint32_t was = stored.At(x, y);
-      const std::uint32_t now = shot.At(24 + x, 104 + y);
-      if (Paper(was)) {
-        ASSERT_EQ(now, scheme.background)
-            << std::hex << now << " for paper at " << std::dec << x << "," << y;
-        ++paper;
-      } else if (Print(was)) {
-        ASSERT_GE(Ratio(now, scheme.background), 4.5) << "print at " << x << "," << y;
-        ++print;
-      }
-    }
-  }
-  EXPECT_GT(paper, 50000);
-  EXPECT_GT(print, 2000);
+  const PaletteCheck check = CheckInPalette(
+      300, 296, [&](int x, int y) { return stored.At(x, y); },
+      [&](int x, int y) { return shot.At(24 + x, 104 + y); }, scheme.background);
+  EXPECT_EQ(check.fault, "");
+  EXPECT_GT(check.paper, 50000);
+  EXPECT_GT(check.print, 2000);
 }
 
 TEST_P(ChartInSystemColours, PaperIsTheWindowColourAndPrintReads) {
