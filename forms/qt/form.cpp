@@ -149,6 +149,7 @@ void FormImpl::FitWorkArea() {
     size = {roomWidth, std::min(size.height() + bar, roomHeight)};
   }
   window->resize(size);
+  fitted = true;
   ScrollWhenCut();
 }
 
@@ -172,13 +173,16 @@ void FormImpl::FirstShown() {
   const QSize client = window->size();
   const Size outer{Rounded(client.width() * ratio) + frame.left() + frame.right(),
                    Rounded(client.height() * ratio) + frame.top() + frame.bottom()};
-  const QRect work = screen->availableGeometry();
-  const Position at =
-      KeptWithin(DesktopCenterPosition(
-                     {Rounded(desktop.width() * ratio), Rounded(desktop.height() * ratio)}, outer),
-                 outer,
-                 {Rounded(work.left() * ratio), Rounded(work.top() * ratio),
-                  Rounded(work.width() * ratio), Rounded(work.height() * ratio)});
+  Position at = DesktopCenterPosition(
+      {Rounded(desktop.width() * ratio), Rounded(desktop.height() * ratio)}, outer);
+  // A window cut to the work area is as large as it: centred on the
+  // desktop it could lie under a panel.
+  if (fitted) {
+    const QRect work = screen->availableGeometry();
+    at = KeptWithin(at, outer,
+                    {Rounded(work.left() * ratio), Rounded(work.top() * ratio),
+                     Rounded(work.width() * ratio), Rounded(work.height() * ratio)});
+  }
   // The window manager keeps the client area where it is asked to be and
   // puts the frame around it.
   window->setGeometry(Rounded((at.left + frame.left()) / ratio),

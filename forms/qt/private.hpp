@@ -177,6 +177,7 @@ struct FormImpl {
   ClientScroller* scroller = nullptr;           // once the client area scrolls
   window_manager::FrameQuestion frameQuestion;  // asked when the form is made
   std::optional<QMargins> frame;                // its answer, at the first show
+  bool fitted = false;                          // cut to the work area at the first show
   LateAltFilter lateAlt;
   LabelWidget* announced = nullptr;  // the label that says each step, once there is one
 };

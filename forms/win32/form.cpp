@@ -202,17 +202,17 @@ void FormImpl::Paint() {
 }
 
 // Centring happens once, on the virtual screen that spans all monitors,
-// with the outer size (frame, caption and menu bar included), and keeps the
-// window within its monitor's work area.  It places the window while it is
-// hidden and normal, so that it is the normal placement that a maximised or
-// minimised window comes back to.  A window too large for the work area is
-// first cut to it, whether it is centred or not.
+// with the outer size (frame, caption and menu bar included).  It places
+// the window while it is hidden and normal, so that it is the normal
+// placement that a maximised or minimised window comes back to.  A window
+// too large for the work area is first cut to it, whether it is centred or
+// not.
 void FormImpl::Centre() {
   if (centred) {
     return;
   }
   centred = true;
-  FitWorkArea();
+  fitted = FitWorkArea();
   if (form.Position() != TPosition::poDesktopCenter) {
     return;
   }
@@ -221,7 +221,9 @@ void FormImpl::Centre() {
   const Size desktop{GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN)};
   const Size size{outer.right - outer.left, outer.bottom - outer.top};
   Position at = DesktopCenterPosition(desktop, size);
-  if (RECT work; MonitorWorkArea(window, work)) {
+  // A window cut to the work area is as large as it: centred on the
+  // desktop it could lie under the taskbar.
+  if (RECT work; fitted && MonitorWorkArea(window, work)) {
     at =
         KeptWithin(at, size, {work.left, work.top, work.right - work.left, work.bottom - work.top});
   }

@@ -100,8 +100,8 @@ struct FormImpl {
     return shown;
   }
   // A window larger than its monitor's work area is made to fit it
-  // (scrolling.cpp); then it is centred.
-  void FitWorkArea();
+  // (scrolling.cpp): true when it was.
+  bool FitWorkArea();
   // The scroll bars follow the client area's size: they appear once it is
   // smaller than the layout (scrolling.cpp).
   void UpdateScrollBars();
@@ -129,6 +129,7 @@ struct FormImpl {
   GdiFont font;
   bool shown = false;
   bool centred = false;
+  bool fitted = false;                 // cut to the work area before the first show
   bool readersMade = false;            // the controls' windows for readers, at the first paint
   std::vector<ControlImpl*> controls;  // in creation order: later ones paint over earlier
   bool scrolls = false;                // once the client area was smaller than the layout

@@ -37,10 +37,10 @@ bool MonitorWorkArea(HWND window, RECT& workArea) {
 // at the change of size); each takes room from the client area, which is
 // given back on the other axis where the work area has it, measured as in
 // ApplyClientSize.
-void FormImpl::FitWorkArea() {
+bool FormImpl::FitWorkArea() {
   RECT work;
   if (!MonitorWorkArea(window, work)) {
-    return;
+    return false;
   }
   RECT outer;
   GetWindowRect(window, &outer);
@@ -49,7 +49,7 @@ void FormImpl::FitWorkArea() {
   const int width = outer.right - outer.left;
   const int height = outer.bottom - outer.top;
   if (width <= roomWidth && height <= roomHeight) {
-    return;
+    return false;
   }
   const int cutWidth = std::min(width, roomWidth);
   const int cutHeight = std::min(height, roomHeight);
@@ -68,6 +68,7 @@ void FormImpl::FitWorkArea() {
     SetWindowPos(window, nullptr, 0, 0, fittedWidth, fittedHeight,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
+  return true;
 }
 
 void FormImpl::UpdateScrollBars() {
