@@ -1,9 +1,11 @@
 #include <algorithm>
 #include <cwchar>
+#include <optional>
 
 #include "forms/backend/placement.hpp"
 #include "forms/menus.hpp"
 #include "forms/win32/dpi.hpp"
+#include "forms/win32/greyed_titles.hpp"
 #include "forms/win32/menu_names.hpp"
 #include "forms/win32/private.hpp"
 
@@ -74,6 +76,9 @@ LRESULT CALLBACK FormImpl::WindowProc(HWND window, UINT message, WPARAM wParam, 
 }
 
 LRESULT FormImpl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (const std::optional<LRESULT> answer = TitleMessage(*this, message, wParam, lParam)) {
+    return *answer;
+  }
   switch (message) {
     case WM_ERASEBKGND: {
       // The face colour at once; the paint that follows draws over it.

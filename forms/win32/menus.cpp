@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "forms/win32/greyed_titles.hpp"
 #include "forms/win32/menu_names.hpp"
 #include "forms/win32/private.hpp"
 
@@ -29,6 +30,7 @@ void MenuBarImpl::RedrawBar() const {
 
 void Release::operator()(MenuItemImpl* impl) const {
   ForgetListNames(*impl);
+  delete impl->title;
   delete impl;
 }
 
@@ -62,6 +64,7 @@ void MenuItemCaptionChanged(MenuItemImpl& native, const TMenuItem& item) {
   MenuBarImpl& menu = item.Menu().Native();
   if (item.IsBarItem()) {
     SetMenuItemInfoW(menu.bar, PositionOf(item), TRUE, &info);
+    ShowTitle(menu.bar, PositionOf(item), native, item);
     menu.RedrawBar();
   } else {
     SetMenuItemInfoW(item.Parent()->Native().list, native.command, FALSE, &info);
@@ -74,6 +77,7 @@ void MenuItemEnabledChanged(MenuItemImpl& native, const TMenuItem& item) {
   if (item.IsBarItem()) {
     // A greyed bar item does not open its list.
     EnableMenuItem(menu.bar, PositionOf(item), MF_BYPOSITION | state);
+    ShowTitle(menu.bar, PositionOf(item), native, item);
     menu.RedrawBar();
     // Readers know the bar's items as the children of the window's menu
     // object, counted from 1.

@@ -28,6 +28,8 @@ namespace forms::backend {
 using capcode::text::Narrow;
 using capcode::text::Widen;
 
+struct OwnerDrawnTitle;
+
 // A colour as GDI takes it; system colours are looked up now.
 COLORREF ToColorRef(TColor color);
 
@@ -145,6 +147,8 @@ struct MenuItemImpl {
   // (menu_names.cpp), and the child ids that were given one.
   bool named = false;
   std::vector<DWORD> namedChildren;
+  // For a greyed bar item that the form draws itself (greyed_titles.cpp).
+  OwnerDrawnTitle* title = nullptr;
 };
 
 struct MenuBarImpl {
