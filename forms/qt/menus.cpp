@@ -1,5 +1,7 @@
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -9,6 +11,7 @@
 #include <QStyle>
 #include <QStyleOptionMenuItem>
 #include <QTimer>
+#include <QWindow>
 
 #include "forms/backend/contrast.hpp"
 #include "forms/qt/private.hpp"
@@ -66,6 +69,28 @@ LabelWidget* AnnouncedLabel(const QWidget& inWindow) {
   return window != nullptr ? window->Form().announced : nullptr;
 }
 
+bool MenuList::event(QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type == QEvent::Show && windowHandle() != nullptr && parentWidget() != nullptr) {
+    if (const auto* form = dynamic_cast<const FormWindow*>(parentWidget()->window())) {
+      windowHandle()->installEventFilter(&form->Form().lateAlt);
+    }
+  }
+  if (!isVisible() && parentWidget() != nullptr &&
+      (type == QEvent::KeyPress || type == QEvent::KeyRelease ||
+       type == QEvent::ShortcutOverride)) {
+    if (QWindow* form = parentWidget()->window()->windowHandle()) {
+      return QCoreApplication::sendEvent(form, event);
+    }
+  }
+  return QMenu::event(event);
+}
+
+void MenuList::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  hide();
+}
+
 void MenuList::keyPressEvent(QKeyEvent* event) {
   if (IsKeypadDigit(*event)) {
     QKeyEvent digit = AsMainRowDigit(*event);
@@ -76,13 +101,13 @@ void MenuList::keyPressEvent(QKeyEvent* event) {
   }
 }
 
-bool LateAltFilter::eventFilter(QObject* /*watched*/, QEvent* event) {
+bool LateAltFilter::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress || event->spontaneous()) {
     return false;
   }
   const auto* key = static_cast<QKeyEvent*>(event);
-  return key->key() == Qt::Key_Alt &&
-         dynamic_cast<MenuList*>(QApplication::activePopupWidget()) != nullptr;
+  const auto* open = dynamic_cast<MenuList*>(QApplication::activePopupWidget());
+  return key->key() == Qt::Key_Alt && open != nullptr && watched != open->windowHandle();
 }
 
 MenuBar::MenuBar() : clickWatch_(*this) {

@@ -30,6 +30,7 @@
 #include "forms/qt/window_manager.hpp"
 
 class QAction;
+class QCloseEvent;
 class QKeyEvent;
 class QStyleOptionMenuItem;
 
@@ -88,9 +89,11 @@ QString ItemGreyedReason(const QAction& action);
 // reached.  A shortcut such as Alt+1 does not wait: it opens its list at
 // once, and the Alt press that came before it arrives afterwards, in the
 // open list, which takes it for a lone Alt and closes.  This filter, on the
-// form's window, drops such a late Alt press: one delivered again to the
-// form's window while a list is open.  An Alt pressed in the open list
-// reaches the list's own window and still closes it.
+// form's window and the lists' windows, drops such a late Alt press: one
+// delivered again to the form's window, or to a list that has closed since
+// (Alt+1 typed while the clear's list was closing), while another list is
+// open.  An Alt pressed in the open list reaches the list's own window and
+// still closes it.
 class LateAltFilter : public QObject {
  public:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -187,12 +190,25 @@ LabelWidget* AnnouncedLabel(const QWidget& inWindow);
 
 // The list a bar item opens.  Keypad digits (with NumLock on) choose like
 // the digits of the main row; without NumLock they keep their arrow meaning.
+//
+// With a reader running, the key that closes a list can arrive late (see
+// LateAltFilter), while the next keys are already on their way.  Two things
+// then keep those keys from being lost:
+// - Qt closes a list by closing its window, which destroys the window
+//   system's window behind it, and a key that reached that window as it
+//   closed is dropped unseen; this list hides instead and keeps its window.
+// - A key Qt's bridge delivers again to a list that has closed since goes
+//   to the form's window, where a key typed now would go (the list open
+//   now, or the focus), and never to the closed list's items.
 class MenuList : public QMenu {
  public:
   explicit MenuList(QWidget* parent) : QMenu(parent) {}
 
  protected:
+  // Also watches the list's window for late Alt presses as it shows.
+  bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 };
 
 // The menu bar.  While it is in keyboard mode (after Alt alone) its active

@@ -7,7 +7,11 @@ each after the one before has been handled; prints what a reader finds:
     EVENT <type> | <role> | <name> | <detail1> | <text>    events from capcode
     TREE <role> | <name> | <description> | <text>    capcode's objects
     FOCUSED <role> | <name>                     capcode's focused objects after a step
+    OPEN <title>                                a list still open after a step
     SAID <text>                                 what Orca spoke
+    HEARD <press|release> <key> <mods> <ms>     a key the stand-in reader answered,
+                                                ms after its group was typed
+    SETTLED <how>                               how the wait after a step ended
     STEP <n>                                    before key group n
 usage: screen_reader_session.py PROGRAM READER GROUP...
 (GROUP: DELAY:KEYS, or action:NAME for the press action of the menu item of
@@ -76,20 +80,37 @@ def dump(accessible):
             dump(child)
 
 
-def focused(accessible):
-    """capcode's objects that have the focus (lists are not searched)."""
+def gather(accessible, pick):
+    """What pick gives for capcode's objects, where it gives anything (the
+    lists are searched, not their items)."""
     found = []
     try:
-        if accessible.getState().contains(pyatspi.STATE_FOCUSED):
-            found.append(accessible)
+        picked = pick(accessible)
+        if picked is not None:
+            found.append(picked)
         if accessible.getRoleName() == "popup menu":
             return found
         for child in accessible:
             if child is not None:
-                found += focused(child)
+                found += gather(child, pick)
     except Exception:  # objects that went away
         pass
     return found
+
+
+def focused(accessible):
+    """capcode's objects that have the focus (lists are not searched)."""
+    return gather(accessible,
+                  lambda a: a if a.getState().contains(pyatspi.STATE_FOCUSED) else None)
+
+
+def open_lists(accessible):
+    """The titles of capcode's lists that are showing."""
+    def title(a):
+        if a.getRoleName() != "popup menu" or not a.getState().contains(pyatspi.STATE_SHOWING):
+            return None
+        return a.parent.name if a.parent else "?"
+    return gather(accessible, title)
 
 
 def item_named(accessible, name):
@@ -123,7 +144,23 @@ def start_reader():
     slow = subprocess.Popen(["/usr/bin/python3",
                              os.path.join(os.path.dirname(__file__), "slow_reader.py"),
                              reader_setting], stdout=subprocess.PIPE, text=True)
-    return slow if slow.stdout.readline().strip() == "ready" else None
+    if slow.stdout.readline().strip() != "ready":
+        return None
+    GLib.io_add_watch(slow.stdout, GLib.PRIORITY_DEFAULT, GLib.IO_IN | GLib.IO_HUP, heard)
+    return slow
+
+
+step_started = time.monotonic()
+
+
+def heard(stream, _condition):
+    """Passes on what the stand-in reader answered, with when."""
+    line = stream.readline()
+    if not line:
+        return False
+    after = round((time.monotonic() - step_started) * 1000)
+    say(f"{line.strip()} {after}")
+    return True
 
 
 def still(path, quiet):
@@ -143,9 +180,12 @@ keys_of_step = ""
 
 def step_done(log_before, limit=20.0):
     """Waits until the step's keys have been handled: no list open and the
-    focus on one of capcode's objects that is no menu item; then, with Orca,
-    until its log is still.  Orca logs each event it takes: where its log
-    does not grow at all after a step, Orca has stopped answering."""
+    focus on one of capcode's objects that is no menu item, then half a
+    second more (Qt's bridge holds a key until the reader answers, a tenth
+    of a second at most: the window has every key by then, however far
+    behind the stand-in reader is); then, with Orca, until its log is still.
+    Orca logs each event it takes: where its log does not grow at all after
+    a step, Orca has stopped answering."""
     if reader_kind == "orca":
         waited = time.monotonic() + 15
         while os.path.getsize(reader_setting) <= log_before:
@@ -153,10 +193,15 @@ def step_done(log_before, limit=20.0):
                 raise RuntimeError(f"orca stopped answering after {keys_of_step}")
             yield 0.2
     deadline = time.monotonic() + limit
-    while time.monotonic() < deadline:
+    while True:
         app = find_app("capcode")
         now = focused(app) if app is not None else []
-        if now and all(f.getRoleName() not in ("menu item", "menu", "menu bar") for f in now):
+        if (now and not open_lists(app) and
+                all(f.getRoleName() not in ("menu item", "menu", "menu bar") for f in now)):
+            say(f"SETTLED after {time.monotonic() - step_started:.2f} s")
+            break
+        if time.monotonic() >= deadline:
+            say(f"SETTLED never, after {limit:.0f} s")
             break
         yield 0.2
     yield 0.5
@@ -192,8 +237,9 @@ def steps():
     for number, keys in enumerate(key_groups):
         say(f"STEP {number}")
         log_before = os.path.getsize(reader_setting) if reader_kind == "orca" else 0
-        global keys_of_step
+        global keys_of_step, step_started
         keys_of_step = keys
+        step_started = time.monotonic()
         delay, keys = keys.split(":", 1)
         if delay == "action":
             item = item_named(find_app("capcode"), keys)
@@ -208,6 +254,8 @@ def steps():
         dump(app)
         for f in focused(app):
             say(f"FOCUSED {f.getRoleName()} | {f.name}")
+        for title in open_lists(app):
+            say(f"OPEN {title}")
     if reader_kind == "orca":
         # Orca speaks behind the events; stop it once its log has been still
         # for a while.

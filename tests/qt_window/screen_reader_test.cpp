@@ -28,9 +28,35 @@ struct Session {
   std::vector<std::string> said;
   std::string errors;
 
+  std::vector<std::string> keys;  // of each step, from 1
+
   bool Has(std::size_t step, const std::string& line) const {
     const auto& lines = steps.at(step);
     return std::find(lines.begin(), lines.end(), line) != lines.end();
+  }
+
+  // What a failing step saw: its keys, how its wait ended, what the reader
+  // answered, the focus and text events, and the result, the marking, the
+  // focus and any list still open it ended with.
+  std::string Describe(std::size_t step) const {
+    std::ostringstream told;
+    told << "step " << step << " (" << (step - 1 < keys.size() ? keys[step - 1] : "?") << "):";
+    bool focused = false;
+    for (const std::string& line : steps.at(step)) {
+      const bool kept = line.rfind("SETTLED ", 0) == 0 || line.rfind("HEARD ", 0) == 0 ||
+                        line.rfind("EVENT focus:", 0) == 0 ||
+                        line.rfind("EVENT object:text-changed", 0) == 0 ||
+                        line.rfind("TREE text | ", 0) == 0 || line.rfind("FOCUSED ", 0) == 0 ||
+                        line.rfind("OPEN ", 0) == 0;
+      focused = focused || line.rfind("FOCUSED ", 0) == 0;
+      if (kept) {
+        told << "\n  " << line;
+      }
+    }
+    if (!focused) {
+      told << "\n  nothing of the window's focused";
+    }
+    return told.str();
   }
 };
 
@@ -52,6 +78,7 @@ Session RunSessionOnce(const std::string& reader, const std::vector<std::string>
       "--", "/usr/bin/python3", CAPCODE_READER_SESSION, CAPCODE_PROGRAM_PATH,
       reader == "orca" ? "orca:" + (home / "orca.log").string() : reader};
   arguments.insert(arguments.end(), keyGroups.begin(), keyGroups.end());
+  session.keys = keyGroups;
   const test_support::ProcessResult result =
       test_support::RunProcess("/usr/bin/dbus-run-session", arguments,
                                {{"DISPLAY", server.Display()},
@@ -166,7 +193,7 @@ TEST(ScreenReaderSession, EveryStepIsSpokenOnceInWords) {
   ASSERT_EQ(session.errors, "");
   ASSERT_EQ(session.steps.size(), 9U);
   for (std::size_t step = 1; step < session.steps.size(); ++step) {
-    EXPECT_TRUE(session.Has(step, "FOCUSED text | Eredmény")) << "step " << step;
+    EXPECT_TRUE(session.Has(step, "FOCUSED text | Eredmény")) << session.Describe(step);
   }
   const std::vector<std::string>& said = session.said;
   // By the keys, the result is read with the line as it takes the focus;
@@ -201,9 +228,10 @@ void ExpectFocusNeverSticks(const std::string& reader, const std::vector<std::st
   ASSERT_EQ(session.steps.size(), 7U);
   const std::vector<std::string> markings = {"", "S4", "B", "S4", "S", "S4"};
   for (std::size_t step = 1; step < session.steps.size(); ++step) {
-    EXPECT_TRUE(session.Has(step, "FOCUSED text | Eredmény")) << reader << " step " << step;
+    EXPECT_TRUE(session.Has(step, "FOCUSED text | Eredmény"))
+        << reader << " " << session.Describe(step);
     EXPECT_TRUE(session.Has(step, "TREE text | Jelölés |  | " + markings[step - 1]))
-        << reader << " step " << step;
+        << reader << " " << session.Describe(step);
   }
 }
 

@@ -5,7 +5,8 @@ Run on the session bus of the test (dbus-run-session).  Listens for every key
 press and release through the AT-SPI registry, as readers do, and answers
 each after DELAY milliseconds without consuming it; listens for focus events,
 which makes Qt's bridge pass its keys to the registry at all.  Prints "ready"
-once it listens.
+once it listens, then a line for each key as it answers it:
+    HEARD press|release <key> <modifiers>
 usage: slow_reader.py DELAY
 """
 
@@ -18,8 +19,10 @@ from gi.repository import Gio, GLib
 delay = int(sys.argv[1]) / 1000.0
 
 
-def on_key(_event):
+def on_key(event):
     time.sleep(delay)
+    kind = "press" if event.type == pyatspi.KEY_PRESSED_EVENT else "release"
+    print(f"HEARD {kind} {event.event_string} {event.modifiers}", flush=True)
     return False
 
 
