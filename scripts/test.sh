@@ -64,17 +64,11 @@ builds() {
 session_bus() {
   dbus-run-session -- "$@"
 }
-# A test that fails is run once more before it fails its stage: the screen-
-# reader sessions, which type at 10 to 30 ms against a reader that answers
-# late, now and then lose a step on a loaded machine, most of all under the
-# sanitizers.  The log keeps every first failure.
-once_more=(--repeat until-pass:2)
 sanitized_suite() {
   ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1 \
     LSAN_OPTIONS="suppressions=$CAPCODE_ROOT/tests/sanitizer/lsan.supp:print_suppressions=0" \
     UBSAN_OPTIONS=print_stacktrace=1 \
-    session_bus ctest --test-dir "$CAPCODE_ROOT/build-sanitize" --output-on-failure --parallel "$jobs" \
-      "${once_more[@]}"
+    session_bus ctest --test-dir "$CAPCODE_ROOT/build-sanitize" --output-on-failure --parallel "$jobs"
 }
 fuzzing() {
   ctest --test-dir "$CAPCODE_ROOT/build-fuzz" --output-on-failure
@@ -130,8 +124,7 @@ benchmarks() {
     "$CAPCODE_ROOT/scripts/web.sh" benchmark --runs 5
 }
 main_suite() {
-  session_bus ctest --test-dir "$CAPCODE_BUILD" --output-on-failure --parallel "$jobs" \
-    "${once_more[@]}"
+  session_bus ctest --test-dir "$CAPCODE_BUILD" --output-on-failure --parallel "$jobs"
 }
 
 if ! stage "building: the main build, the sanitized build and the fuzzer" builds; then

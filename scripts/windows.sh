@@ -82,13 +82,9 @@ with_wine_server() {
   )
 }
 
-# The tests under Wine, each with a time limit that catches a hang; one that
-# fails is run once more (under load a Wine process now and then ends at its
-# start, in a hundredth of a second and without a word), and the log keeps its
-# first failure.
+# The tests under Wine, each with a time limit that catches a hang.
 windows_ctest() {
-  ctest --test-dir "$CAPCODE_WINDOWS_BUILD" --output-on-failure --parallel "$(nproc)" --timeout 120 \
-    --repeat until-pass:2
+  ctest --test-dir "$CAPCODE_WINDOWS_BUILD" --output-on-failure --parallel "$(nproc)" --timeout 120
 }
 
 # The start-up figures of capcode.exe against the bare Win32 window; only
