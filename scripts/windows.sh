@@ -82,9 +82,14 @@ with_wine_server() {
   )
 }
 
-# The tests under Wine, each with a time limit that catches a hang.
+# The tests under Wine, each with a time limit that catches a hang.  One that
+# fails is run once more: under load a Wine process now and then dies on its
+# own, at its start without a word or after its test has passed (32-bit Wine
+# on two busy cores: a segmentation fault after "[  PASSED  ] 1 test").  The
+# log keeps the first failure.  The Linux suites have no such retry.
 windows_ctest() {
-  ctest --test-dir "$CAPCODE_WINDOWS_BUILD" --output-on-failure --parallel "$(nproc)" --timeout 120
+  ctest --test-dir "$CAPCODE_WINDOWS_BUILD" --output-on-failure --parallel "$(nproc)" --timeout 120 \
+    --repeat until-pass:2
 }
 
 # The start-up figures of capcode.exe against the bare Win32 window; only
