@@ -84,9 +84,12 @@ with_wine_server() {
 
 # The tests under Wine, each with a time limit that catches a hang.  One that
 # fails is run once more: under load a Wine process now and then dies on its
-# own, at its start without a word or after its test has passed (32-bit Wine
-# on two busy cores: a segmentation fault after "[  PASSED  ] 1 test").  The
-# log keeps the first failure.  The Linux suites have no such retry.
+# own, at its start without a word or after its test has passed.  The second
+# is Wine 8.0's on i386: a thread still in Wine's own thread start when the
+# process ends takes a signal before its %gs is set and faults in the handler
+# (SIGSEGV, status 139, after "[  PASSED  ] 1 test"); GoogleTest starts such a
+# thread, unjoined, at a test's first SCOPED_TRACE.  The log keeps the first
+# failure.  The Linux suites have no such retry.
 windows_ctest() {
   ctest --test-dir "$CAPCODE_WINDOWS_BUILD" --output-on-failure --parallel "$(nproc)" --timeout 120 \
     --repeat until-pass:2
