@@ -313,6 +313,57 @@ WordKind KindOf(const std::string& word) {
   return WordKind::Marking;
 }
 
+// What a message quotes, read back: its escapes (\xNN a byte, \uXXXX and
+// \UXXXXXXXX a code point, \\ and \" themselves) undone, up to the closing
+// double quote; nothing where the quote does not close.
+std::optional<std::string> QuotedWord(std::string_view said) {
+  std::string word;
+  for (std::size_t at = 0; at < said.size();) {
+    const char c = said[at];
+    if (c == '"') {
+      return word;
+    }
+    if (c != '\\') {
+      word += c;
+      ++at;
+      continue;
+    }
+    if (at + 1 >= said.size()) {
+      return std::nullopt;
+    }
+    const char kind = said[at + 1];
+    const std::size_t digits = kind == 'x' ? 2 : kind == 'u' ? 4 : kind == 'U' ? 8 : 0;
+    if (digits == 0) {
+      word += kind;
+      at += 2;
+      continue;
+    }
+    if (at + 2 + digits > said.size()) {
+      return std::nullopt;
+    }
+    const unsigned long point = std::stoul(std::string(said.substr(at + 2, digits)), nullptr, 16);
+    if (kind == 'x') {
+      word += static_cast<char>(point);
+    } else if (point < 0x80) {
+      word += static_cast<char>(point);
+    } else if (point < 0x800) {
+      word += static_cast<char>(0xC0 | (point >> 6));
+      word += static_cast<char>(0x80 | (point & 0x3F));
+    } else if (point < 0x10000) {
+      word += static_cast<char>(0xE0 | (point >> 12));
+      word += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
+      word += static_cast<char>(0x80 | (point & 0x3F));
+    } else {
+      word += static_cast<char>(0xF0 | (point >> 18));
+      word += static_cast<char>(0x80 | ((point >> 12) & 0x3F));
+      word += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
+      word += static_cast<char>(0x80 | (point & 0x3F));
+    }
+    at += 2 + digits;
+  }
+  return std::nullopt;
+}
+
 // A line's words gathered into parts: a word that only adds to a marking
 // joins the part before it, a marking joins a part that holds none yet, and
 // a word too long to be an item stands alone.
@@ -931,9 +982,24 @@ void CheckCodeList(const std::string& raw) {
       const std::string begins =
           LinePrefix(number) + '"' +
           (text.size() > capcode::cli::kMaxItemBytes ? start.substr(0, 24) : start);
+      // Its plain start alone may also begin the next word's message ("47"
+      // of 47µF and of 47\x16u): the message names this word when what it
+      // quotes reads back as this word.
+      const auto names_escaped = [&](const std::string& said) {
+        if (said.rfind(begins, 0) != 0) {
+          return false;
+        }
+        if (text.size() > capcode::cli::kMaxItemBytes) {
+          return true;
+        }
+        const std::size_t quote = LinePrefix(number).size() + 1;
+        const std::optional<std::string> named_word =
+            QuotedWord(std::string_view(said).substr(quote));
+        return named_word && *named_word == text;
+      };
       const bool refused = !expected && message < reported.size() &&
                            (plain            ? reported[message].rfind(named, 0) == 0
-                            : !start.empty() ? reported[message].rfind(begins, 0) == 0
+                            : !start.empty() ? names_escaped(reported[message])
                                              : row >= out.size() || out[row].empty() ||
                                                    !IsSoundPartLine(out[row], part));
       if (expected) {
