@@ -191,6 +191,15 @@ class Session {
       if (word.empty()) {
         continue;
       }
+      // A word too long to be an item stands alone, as on a line of input.
+      if (word.size() > kMaxItemBytes) {
+        if (!group.Empty()) {
+          parts.emplace_back(group.Text());
+          group.Clear();
+        }
+        parts.emplace_back(word);
+        continue;
+      }
       const PartWord kind = ClassifyPartWord(word);
       if (!group.Joins(kind)) {
         parts.emplace_back(group.Text());

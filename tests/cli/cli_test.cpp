@@ -131,6 +131,21 @@ TEST(Cli, LongArgumentIsNamedShortened) {
             0u);
 }
 
+// Among the words of one argument a word too long to be an item stands
+// alone, as on a line of standard input: the words beside it are parts of
+// their own.
+TEST(Cli, LongWordInAnArgumentStandsAlone) {
+  const std::string word(70, 'x');
+  const CliRun run = RunCli({"104 " + word + " 10%"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out, "\xC3\x89rt\xC3\xA9k: 100.00 nF \n\n\n");
+  const std::string shown =
+      "capcode-cli: \"" + std::string(24, 'x') + "...\" (70 bytes) is not a code: ";
+  EXPECT_EQ(run.err.rfind(shown, 0), 0u);
+  EXPECT_NE(run.err.find("\ncapcode-cli: \"10%\" is not a code: 10% belongs beside a marking"),
+            std::string::npos);
+}
+
 TEST(Cli, OptionsAndUsageErrors) {
   const CliRun help = RunCli({"--help"});
   EXPECT_EQ(help.status, 0);
